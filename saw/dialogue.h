@@ -1,0 +1,10 @@
+// The program's console dialogue.
+#ifndef SAW_DIALOGUE_H
+#define SAW_DIALOGUE_H
+
+/// Runs one dialogue from the title to the three settings: asks for the number of sides and the
+/// slope on standard input, writes everything to standard output. Returns the exit status: 0,
+/// or 1 after a line on standard error when the output could not be written.
+int dialogue();
+
+#endif  // SAW_DIALOGUE_H
