@@ -1,0 +1,105 @@
+// The real program, run as a script would run it: answers piped in, the whole output compared.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct run_result {
+  std::string out;
+  std::string err;
+  int status;
+};
+
+std::string slurp(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+/// Runs the program with `answers` on standard input and the given redirection of its output.
+run_result run(const std::string& answers, const std::string& args = "",
+               const char* out_path = nullptr) {
+  const std::string dir = testing::TempDir();
+  const std::string in = dir + "dialogue_in", out = dir + "dialogue_out", err = dir + "dialogue_err";
+  std::ofstream(in, std::ios::binary) << answers;
+  const std::string command = std::string("'") + SAWANGLES_PATH + "' " + args + " < '" + in +
+                              "' > '" + (out_path ? out_path : out) + "' 2> '" + err + "'";
+  const int status = std::system(command.c_str());
+  return {out_path ? "" : slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+}
+
+/// The whole output of a run: the piped answers are not echoed, so the second prompt follows
+/// the first on its line.
+std::string dialogue(const char* sides, const char* slope, const char* miter_gauge,
+                     const char* mitered, const char* butted) {
+  return std::string("TABLE SAW ANGLES FOR POLYGONAL FORMS\n\n") +
+         "Number of sides [4] ? Slope [30 deg] ? \n" + "Number of sides = " + sides + "\n" +
+         "Slope = " + slope + " deg\n" + "Miter gauge angle = " + miter_gauge + " deg\n" +
+         "Blade tilt (mitered) = " + mitered + " deg\n" + "Blade tilt (butted) = " + butted +
+         " deg\n";
+}
+
+struct session {
+  std::string answers;
+  std::string expected;
+};
+
+TEST(Dialogue, WholeOutputForPipedAnswers) {
+  const std::string defaults = dialogue("4", "30.0000", "49.1066", "20.7048", "48.5904");
+  const std::string hexagon = dialogue("6", "22.5000", "61.9244", "11.0311", "67.9378");
+  const std::string square = dialogue("4", "22.5000", "47.2658", "15.6999", "58.6003");
+  const session sessions[] = {
+      {"\n\n", defaults},
+      {"", defaults},                    // end of input at the first prompt
+      {"\n", defaults},                  // and at the second
+      {"6\n22.5\n", hexagon},
+      {"6\r\n22.5\r\n", hexagon},        // CR LF line ends
+      {"6\n22.5", hexagon},              // no line end before the end of input
+      {"abc\n\n", defaults},             // not a number: the default stays
+      {"6.7\n22.5\n", hexagon},          // the integer stops at the point
+      {"   6 sides\n22.5 deg\n", hexagon},
+      {std::string(100000, 'x') + "\n22.5\n", square},
+      {"6" + std::string(100000, ' ') + "x\n" + std::string(5000, ' ') + "22.5\n", hexagon},
+      {std::string("\0" "6\n22.5\n", 8), square},  // a NUL ends the text of an answer
+      {"\xff\xfe\x80\n\xc3\xa9\n", defaults},  // bytes above 127
+      {"\n1e1\n", dialogue("4", "10.0000", "45.4385", "7.0530", "75.8940")},
+      {"4\n-30\n", dialogue("4", "-30.0000", "49.1066", "-20.7048", "-48.5904")},
+      {"4\n0\n", dialogue("4", "0.0000", "45.0000", "0.0000", "90.0000")},
+      {"4\n-0\n", dialogue("4", "-0.0000", "45.0000", "0.0000", "90.0000")},
+      {"3\n90\n", dialogue("3", "90.0000", "90.0000", "60.0000", "-30.0000")},
+      {"70000\n\n", dialogue("4464", "30.0000", "89.9651", "0.0202", "89.9597")},  // 16 bits of it
+  };
+  for (const auto& s : sessions) {
+    const run_result r = run(s.answers);
+    EXPECT_EQ(r.out, s.expected) << "answers \"" << s.answers.substr(0, 40) << '"';
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST(Dialogue, ArgumentsAreIgnored) {
+  EXPECT_EQ(run("6\n22.5\n", "--help -x 7").out, run("6\n22.5\n").out);
+}
+
+TEST(Dialogue, NoSidesStillCompletesTheRun) {
+  const run_result r = run("0\n\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_NE(r.out.find("Number of sides = 0\n"), std::string::npos);
+  EXPECT_NE(r.out.find("Blade tilt (butted) = "), std::string::npos);
+  EXPECT_NE(r.out.find("nan deg\n"), std::string::npos);
+}
+
+TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
+  const run_result r = run("", "", "/dev/full");
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "sawangles: the settings could not be written to standard output\n");
+}
+
+}  // namespace
