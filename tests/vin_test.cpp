@@ -92,6 +92,7 @@ TEST(Vin, AnswerWithoutValueKeepsTheDefault) {
 }
 
 TEST(Vin, IntegersOutsideTheWidthKeepTheirLowestBits) {
+  const std::string nines(30, '9');
   const prompting table[] = {
       {"d", 0, "", "70000\n", "V [0] ? ", of<std::int16_t>(4464)},
       {"hu", 0, "", "70000\n", "V [0] ? ", of<std::uint8_t>(112)},
@@ -100,8 +101,8 @@ TEST(Vin, IntegersOutsideTheWidthKeepTheirLowestBits) {
       {"u", 0, "", "-1\n", "V [0] ? ", of<std::uint16_t>(65535)},
       {"lu", 0, "", "-1\n", "V [0] ? ", of<std::uint32_t>(4294967295u)},
       {"ld", 0, "", "3000000000\n", "V [0] ? ", of<std::int32_t>(-1294967296)},
-      {"d", 0, "", std::string(30, '9') + "\n", "V [0] ? ", of<std::int16_t>(-1)},  // saturated
-      {"d", 0, "", "-" + std::string(30, '9') + "\n", "V [0] ? ", of<std::int16_t>(0)},
+      {"d", 0, "", nines + "\n", "V [0] ? ", of<std::int16_t>(-1)},  // saturated
+      {"d", 0, "", "-" + nines + "\n", "V [0] ? ", of<std::int16_t>(0)},
   };
   expect_all(table);
 }
