@@ -1,0 +1,73 @@
+// Helpers shared by the fuzz targets: reading an input as texts and bytes, and a console bound
+// to memory.
+#ifndef FUZZ_FUZZ_INPUT_H
+#define FUZZ_FUZZ_INPUT_H
+
+#include <climits>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+/// Walks an input: texts end at a NUL byte (or at the end), raw bytes are taken as they come.
+struct fuzz_input {
+  const std::uint8_t* data;
+  std::size_t size;
+
+  /// Copies the next text, without its NUL, into `text` (cut to fit) and moves past it.
+  void text(char* text, std::size_t capacity) {
+    std::size_t n = 0;
+    while (n < size && data[n] != 0) ++n;
+    const std::size_t kept = n < capacity - 1 ? n : capacity - 1;
+    std::memcpy(text, data, kept);
+    text[kept] = '\0';
+    skip(n < size ? n + 1 : n);
+  }
+
+  /// Copies up to `capacity` raw bytes into `bytes` (zeros after the end of the input).
+  void bytes(void* bytes, std::size_t capacity) {
+    std::memset(bytes, 0, capacity);
+    const std::size_t n = size < capacity ? size : capacity;
+    std::memcpy(bytes, data, n);
+    skip(n);
+  }
+
+  void skip(std::size_t n) {
+    data += n;
+    size -= n;
+  }
+};
+
+/// Whether a format asks for a width or precision between 10,000 and INT_MAX: its output is
+/// correct but as long as asked, and a fuzzer that writes gigabytes of blanks finds nothing.
+/// Larger counts stay in: the printer refuses them without converting anything.
+inline bool asks_for_huge_output(const char* format) {
+  for (const char* p = format; *p != '\0';) {
+    if (*p < '0' || *p > '9') {
+      ++p;
+      continue;
+    }
+    long long count = 0;
+    for (; *p >= '0' && *p <= '9'; ++p)
+      if (count <= INT_MAX) count = count * 10 + (*p - '0');
+    if (count >= 10000 && count <= INT_MAX) return true;
+  }
+  return false;
+}
+
+/// Standard output goes nowhere: the targets look for crashes and undefined behaviour.
+inline void silence_stdout() { stdout = std::fopen("/dev/null", "w"); }
+
+/// Runs `body` with standard input reading `size` bytes at `data`.
+template <class Body>
+void with_stdin(const void* data, std::size_t size, Body body) {
+  std::FILE* const saved = stdin;
+  stdin = fmemopen(const_cast<void*>(data), size, "r");
+  if (stdin != nullptr) {
+    body();
+    std::fclose(stdin);
+  }
+  stdin = saved;
+}
+
+#endif  // FUZZ_FUZZ_INPUT_H

@@ -1,0 +1,25 @@
+// The prompter on any format text, default and units, with any answer bytes on standard input.
+// Input: the format text, a NUL, the units, a NUL, 8 bytes of the default, then the answer.
+#include "fuzz_input.h"
+#include "vio/vio.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  silence_stdout();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz_input input{data, size};
+  char format[1024];
+  char units[1024];
+  input.text(format, sizeof format);
+  input.text(units, sizeof units);
+  if (asks_for_huge_output(format)) return -1;
+  double def = 0;
+  input.bytes(&def, sizeof def);
+
+  // A text variable starts with a text of its own; any other kind with whatever bytes follow.
+  alignas(8) char target[40] = "old text";
+  with_stdin(input.data, input.size, [&] { vio::vin("value", target, format, def, units); });
+  return 0;
+}
