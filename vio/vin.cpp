@@ -49,6 +49,7 @@ void store(std::int8_t code, void* target, const number& n) {
 /// default keeps its lowest bits without an overflowing conversion; a non-finite one gives 0.
 std::int64_t integer_part(double x) {
   if (!std::isfinite(x)) return 0;
+  if (std::fabs(x) < 0x1p63) return static_cast<std::int64_t>(x);  // truncates, exactly
   const double reduced = std::fmod(std::trunc(x), 18446744073709551616.0);  // |reduced| < 2^64
   const auto magnitude = static_cast<std::uint64_t>(std::fabs(reduced));
   return static_cast<std::int64_t>(reduced < 0 ? 0 - magnitude : magnitude);
@@ -162,9 +163,10 @@ void vin(const char* name, void* target, const char* format, double def, const c
     std::fflush(stdout);
     read_line(line);
     number answer{};
-    store(code, target, convert_answer(code, line.data, answer) ? answer : fallback);
+    const bool answered = line.data[0] != '\0' && convert_answer(code, line.data, answer);
+    store(code, target, answered ? answer : fallback);
   }
-  std::free(line.heap);
+  if (line.heap != nullptr) std::free(line.heap);
 }
 
 }  // namespace vio

@@ -236,7 +236,9 @@ void start(value_text& text) {
   text.heap = nullptr;
 }
 
-void release(value_text& text) { std::free(text.heap); }
+void release(value_text& text) {
+  if (text.heap != nullptr) std::free(text.heap);
+}
 
 /// Converts into the text, with room for the separators; false when the C library cannot
 /// convert it or its size cannot be held.
