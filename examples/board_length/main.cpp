@@ -1,0 +1,14 @@
+// How much board a run of staves takes: two prompts and a total, all through vio.
+#include <cstdint>
+
+#include <vio/vio.h>
+
+int main() {
+  double length = 0;
+  std::int32_t staves = 0;
+  vio::vin("Stave length", &length, "lf", 450.0, "mm");
+  vio::vin("Staves", &staves, "ld", 12.0, "");
+  const double total = length * staves;
+  vio::vpr("Board needed", &total, "lf mm\n");
+  return 0;
+}
