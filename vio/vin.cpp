@@ -45,12 +45,13 @@ void store(std::int8_t code, void* target, const number& n) {
   }
 }
 
-/// The exact integer part of a finite real, reduced modulo 2^64 (fmod is exact), so that any
-/// default keeps its lowest bits without an overflowing conversion; a non-finite one gives 0.
+/// The exact integer part of a finite real with its lowest 64 bits, two's complement, so that
+/// any default keeps its lowest bits without an overflowing conversion; a non-finite one gives 0.
 std::int64_t integer_part(double x) {
   if (!std::isfinite(x)) return 0;
-  if (std::fabs(x) < 0x1p63) return static_cast<std::int64_t>(x);  // truncates, exactly
-  const double reduced = std::fmod(std::trunc(x), 18446744073709551616.0);  // |reduced| < 2^64
+  if (std::fabs(x) < 0x1p63) return static_cast<std::int64_t>(x);  // truncates toward zero
+  // Reals this large are whole numbers, and fmod reduces them exactly: |reduced| < 2^64.
+  const double reduced = std::fmod(x, 0x1p64);
   const auto magnitude = static_cast<std::uint64_t>(std::fabs(reduced));
   return static_cast<std::int64_t>(reduced < 0 ? 0 - magnitude : magnitude);
 }
