@@ -260,7 +260,8 @@ bool convert(value_text& text, const char* format, Args... args) {
   return true;
 }
 
-bool convert(value_text& text, std::int8_t code, const variable& v, const conversion_spec& spec) {
+bool convert_variable(value_text& text, std::int8_t code, const variable& v,
+                      const conversion_spec& spec) {
   char format[format_capacity];
   render(spec, format);
   const std::string_view length = spec.length;
@@ -394,7 +395,7 @@ void vpr(const char* name, const void* value, const char* format) {
            contains(after, letters);
   };
 
-  bool converted = convert(text, code, v, out.spec);
+  bool converted = convert_variable(text, code, v, out.spec);
   if (converted && is_real(code) && std::isfinite(v.real) && whole_text_has("eE"))
     converted = rewrite_in_engineering_form(text, code, v.real);
   else if (converted && code >= conv_int16)
