@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <limits>
 #include <string>
@@ -77,6 +78,26 @@ TEST(Vin, ConvertsTheAnswerAsFormattedInputWould) {
       {"lf", 30.0, "", "12.5", "V [30] ? ", of(12.5)},      // so does the end of input
   };
   expect_all(table);
+}
+
+TEST(Vin, RealAnswersReadAsScanfReadsThem) {
+  const char* answers[] = {"12.5",   "  -3e-2 m", "1e",   "12e+",   "0x1p-3", ".5",    "5.",
+                           "+.e1",   "inf",       "-infinity",     "nan",    "1e5000", "-1e-5000",
+                           "4.9e-324", "\t7",      "-",    "1,5"};
+  for (const char* answer : answers) {
+    double wide = 0;
+    float narrow = 0;
+    on_console(std::string(answer) + "\n", [&] { vio::vin("V", &wide, "lf", -1.0, ""); });
+    on_console(std::string(answer) + "\n", [&] { vio::vin("V", &narrow, "f", -1.0, ""); });
+
+    double scanned_wide = -1.0;
+    float scanned_narrow = -1.0f;
+    std::sscanf(answer, "%lf", &scanned_wide);
+    std::sscanf(answer, "%f", &scanned_narrow);
+    // Compared as bits, so that NaNs and the signs of zeros count too.
+    EXPECT_EQ(std::memcmp(&wide, &scanned_wide, sizeof wide), 0) << '"' << answer << '"';
+    EXPECT_EQ(std::memcmp(&narrow, &scanned_narrow, sizeof narrow), 0) << '"' << answer << '"';
+  }
 }
 
 TEST(Vin, AnswerWithoutValueKeepsTheDefault) {
