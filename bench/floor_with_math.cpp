@@ -22,7 +22,8 @@ int main(int argc, char**) {
   ask("Slope [30 deg] ? ");
   // The argument count keeps the compiler from working the settings out in advance.
   const double slope = 30.0 * argc, turn = 45.0 * argc, to_radians = 0.017453292519943334;
-  const double miter_gauge = std::atan(1 / (std::cos(slope * to_radians) * std::tan(turn * to_radians)));
+  const double miter_gauge =
+      std::atan(1 / (std::cos(slope * to_radians) * std::tan(turn * to_radians)));
   const double mitered = std::atan(std::tan(slope * to_radians) * std::cos(miter_gauge));
   std::printf("\nNumber of sides = %d\n", 4 * argc);
   std::printf("Slope = %.4lf deg\n", slope);

@@ -36,11 +36,11 @@ const classification classifications[] = {
     {"%8.2lf", vio::conv_double},
     {"lf deg", vio::conv_double},  // the 'f' replaces the 'd' of "deg"
     {"lf mm", vio::conv_double},
-    {"lf sec", vio::conv_char},    // 'c' is tested first
-    {"d s", vio::conv_text},       // and 's' second
-    {"hf", 6},                     // 8 - 2: a real letter with 'h' lands on a 32-bit integer
-    {"hlf", 8},                    // 8 - 2 + 2
-    {"l", 1},                      // -1 + 2, and no message
+    {"lf sec", vio::conv_char},  // 'c' is tested first
+    {"d s", vio::conv_text},     // and 's' second
+    {"hf", 6},                   // 8 - 2: a real letter with 'h' lands on a 32-bit integer
+    {"hlf", 8},                  // 8 - 2 + 2
+    {"l", 1},                    // -1 + 2, and no message
     {"L", 1},
     {"h", -3},
     {"x", -1},

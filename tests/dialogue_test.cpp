@@ -27,7 +27,8 @@ std::string slurp(const std::string& path) {
 run_result run(const std::string& answers, const std::string& args = "",
                const char* out_path = nullptr) {
   const std::string dir = testing::TempDir();
-  const std::string in = dir + "dialogue_in", out = dir + "dialogue_out", err = dir + "dialogue_err";
+  const std::string in = dir + "dialogue_in", out = dir + "dialogue_out",
+                    err = dir + "dialogue_err";
   std::ofstream(in, std::ios::binary) << answers;
   const std::string command = std::string("'") + SAWANGLES_PATH + "' " + args + " < '" + in +
                               "' > '" + (out_path ? out_path : out) + "' 2> '" + err + "'";
@@ -57,17 +58,20 @@ TEST(Dialogue, WholeOutputForPipedAnswers) {
   const std::string square = dialogue("4", "22.5000", "47.2658", "15.6999", "58.6003");
   const session sessions[] = {
       {"\n\n", defaults},
-      {"", defaults},                    // end of input at the first prompt
-      {"\n", defaults},                  // and at the second
+      {"", defaults},    // end of input at the first prompt
+      {"\n", defaults},  // and at the second
       {"6\n22.5\n", hexagon},
-      {"6\r\n22.5\r\n", hexagon},        // CR LF line ends
-      {"6\n22.5", hexagon},              // no line end before the end of input
-      {"abc\n\n", defaults},             // not a number: the default stays
-      {"6.7\n22.5\n", hexagon},          // the integer stops at the point
+      {"6\r\n22.5\r\n", hexagon},  // CR LF line ends
+      {"6\n22.5", hexagon},        // no line end before the end of input
+      {"abc\n\n", defaults},       // not a number: the default stays
+      {"6.7\n22.5\n", hexagon},    // the integer stops at the point
       {"   6 sides\n22.5 deg\n", hexagon},
       {std::string(100000, 'x') + "\n22.5\n", square},
       {"6" + std::string(100000, ' ') + "x\n" + std::string(5000, ' ') + "22.5\n", hexagon},
-      {std::string("\0" "6\n22.5\n", 8), square},  // a NUL ends the text of an answer
+      {std::string("\0"
+                   "6\n22.5\n",
+                   8),
+       square},                                // a NUL ends the text of an answer
       {"\xff\xfe\x80\n\xc3\xa9\n", defaults},  // bytes above 127
       {"\n1e1\n", dialogue("4", "10.0000", "45.4385", "7.0530", "75.8940")},
       {"4\n-30\n", dialogue("4", "-30.0000", "49.1066", "-20.7048", "-48.5904")},

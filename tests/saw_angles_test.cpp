@@ -1,11 +1,11 @@
+#include "saw_angles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <string>
-
-#include "saw_angles.h"
 
 namespace {
 
@@ -36,18 +36,18 @@ const corner corners[] = {
     {4, 45, "54.7356", "30.0000", "30.0000"},
     {6, 30, "63.4349", "14.4775", "61.0450"},
     {6, 22.5, "61.9244", "11.0311", "67.9378"},
-    {8, 45, "73.6751", "15.6999", "58.6003"},     // the two tilts agree at 45 only for four sides
+    {8, 45, "73.6751", "15.6999", "58.6003"},  // the two tilts agree at 45 only for four sides
     {5, 15, "54.9394", "8.7504", "72.4992"},
     {12, 22.5, "76.0958", "5.6842", "78.6316"},
-    {6, 90, "90.0000", "30.0000", "30.0000"},      // upright: no trigonometry at all
-    {3, 90, "90.0000", "60.0000", "-30.0000"},     // a triangle's butt joint leans outward
-    {4, -0.0, "45.0000", "0.0000", "90.0000"},     // -0 is flat
+    {6, 90, "90.0000", "30.0000", "30.0000"},   // upright: no trigonometry at all
+    {3, 90, "90.0000", "60.0000", "-30.0000"},  // a triangle's butt joint leans outward
+    {4, -0.0, "45.0000", "0.0000", "90.0000"},  // -0 is flat
     {4, 90 - 1e-9, "90.0000", "45.0000", "0.0000"},
     // The nearest real below 90 takes the general formulas too. With pi as 3.1415926535898 its
     // angle in radians already lies past a right angle, so its cosine is negative.
     {4, std::nextafter(90.0, 0.0), "-90.0000", "-46.0532", "2.1065"},
     {4, std::nextafter(0.0, 1.0), "45.0000", "0.0000", "90.0000"},
-    {0, 30, "nan", "nan", "nan"},                  // IEEE arithmetic, no trap
+    {0, 30, "nan", "nan", "nan"},  // IEEE arithmetic, no trap
     {0, 90, "90.0000", "inf", "-inf"},
 };
 

@@ -17,9 +17,9 @@ struct prompting {
   const char* format;
   double def;
   const char* units;
-  std::string answer;    // what standard input holds
-  std::string shown;     // the whole prompt
-  variable stored;       // the variable afterwards (it starts as zeros)
+  std::string answer;  // what standard input holds
+  std::string shown;   // the whole prompt
+  variable stored;     // the variable afterwards (it starts as zeros)
 };
 
 void expect_all(const prompting* begin, const prompting* end) {
@@ -50,14 +50,14 @@ TEST(Vin, ShowsTheDefaultAsTheVariableWouldHoldIt) {
       {"c", 65.0, "", "\n", "V [A] ? ", of('A')},
       {"hu", 300.0, "", "\n", "V [44] ? ", of<std::uint8_t>(44)},  // the lowest 8 bits
       {"le", 0.000123, "F", "\n", "V [123 E-6 F] ? ", of(0.000123)},
-      {"f", 0.1, "", "\n", "V [0.1] ? ", of(0.1f)},                // rounded to 32 bits
+      {"f", 0.1, "", "\n", "V [0.1] ? ", of(0.1f)},  // rounded to 32 bits
       {"f", 1e300, "", "\n", "V [inf] ? ", of(std::numeric_limits<float>::infinity())},
       {"d", 123456789012.0, "", "\n", "V [6,676] ? ", of<std::int16_t>(6676)},
       {"d", 1e20, "", "\n", "V [0] ? ", of<std::int16_t>(0)},
       {"ld", -1e15, "", "\n", "V [1,530,494,976] ? ", of<std::int32_t>(1530494976)},
       {"d", inf, "", "\n", "V [0] ? ", of<std::int16_t>(0)},
       {"lu", std::nan(""), "", "\n", "V [0] ? ", of<std::uint32_t>(0)},
-      {"d\n", 4.0, "", "\n", "V [4\n] ? ", of<std::int16_t>(4)},   // the printer's line end
+      {"d\n", 4.0, "", "\n", "V [4\n] ? ", of<std::int16_t>(4)},  // the printer's line end
       {"lf", 2.0, long_units.c_str(), "\n", "V [2 " + long_units + "] ? ", of(2.0)},
   };
   expect_all(table);
@@ -73,7 +73,7 @@ TEST(Vin, ConvertsTheAnswerAsFormattedInputWould) {
       {"lf", 30.0, "", "1e1\n", "V [30] ? ", of(10.0)},
       {"lf", 30.0, "", std::string(90, ' ') + "12.5\n", "V [30] ? ", of(12.5)},
       {"f", 1.0, "", "0.1\n", "V [1] ? ", of(0.1f)},  // read in 32 bits, not rounded twice
-      {"c", 65.0, "", " x\n", "V [A] ? ", of(' ')},    // a character is the first, blank or not
+      {"c", 65.0, "", " x\n", "V [A] ? ", of(' ')},   // a character is the first, blank or not
       {"lf", 30.0, "", "12.5\r\n", "V [30] ? ", of(12.5)},  // CR LF ends a line
       {"lf", 30.0, "", "12.5", "V [30] ? ", of(12.5)},      // so does the end of input
   };
@@ -81,9 +81,9 @@ TEST(Vin, ConvertsTheAnswerAsFormattedInputWould) {
 }
 
 TEST(Vin, RealAnswersReadAsScanfReadsThem) {
-  const char* answers[] = {"12.5",   "  -3e-2 m", "1e",   "12e+",   "0x1p-3", ".5",    "5.",
-                           "+.e1",   "inf",       "-infinity",     "nan",    "1e5000", "-1e-5000",
-                           "4.9e-324", "\t7",      "-",    "1,5"};
+  const char* answers[] = {"12.5",     "  -3e-2 m", "1e",  "12e+",      "0x1p-3", ".5",
+                           "5.",       "+.e1",      "inf", "-infinity", "nan",    "1e5000",
+                           "-1e-5000", "4.9e-324",  "\t7", "-",         "1,5"};
   for (const char* answer : answers) {
     double wide = 0;
     float narrow = 0;
@@ -105,9 +105,13 @@ TEST(Vin, AnswerWithoutValueKeepsTheDefault) {
       {"d", 4.0, "", "abc\n", "V [4] ? ", of<std::int16_t>(4)},
       {"d", 4.0, "", "-\n", "V [4] ? ", of<std::int16_t>(4)},
       {"lf", 0.1, "", "   \n", "V [0.1] ? ", of(0.1)},
-      {"lf", 30.0, "", "", "V [30] ? ", of(30.0)},             // end of input
-      {"c", 65.0, "", "\r\n", "V [A] ? ", of('A')},           // the CR belongs to the line end
-      {"d", 4.0, "", std::string("\0" "5\n", 3), "V [4] ? ", of<std::int16_t>(4)},  // text ends at NUL
+      {"lf", 30.0, "", "", "V [30] ? ", of(30.0)},   // end of input
+      {"c", 65.0, "", "\r\n", "V [A] ? ", of('A')},  // the CR belongs to the line end
+      {"d", 4.0, "",
+       std::string("\0"
+                   "5\n",
+                   3),
+       "V [4] ? ", of<std::int16_t>(4)},  // text ends at NUL
   };
   expect_all(table);
 }

@@ -73,8 +73,8 @@ TEST(Vpr, PrintsEachKind) {
       {"", of<std::uint8_t>(255), "hu", "255"},
       {"", of('A'), "c", "A"},
       {"Name", text("abc"), "s", "Name = abc"},
-      {"", text("12345"), "s", "12345"},           // texts never get separators
-      {"", of(30.0), "\nlf", "30\n"},              // the line end is kept though its place is not
+      {"", text("12345"), "s", "12345"},  // texts never get separators
+      {"", of(30.0), "\nlf", "30\n"},     // the line end is kept though its place is not
   };
   expect_all(table);
 }
@@ -88,8 +88,8 @@ TEST(Vpr, EngineeringFormForTextsWithAnExponent) {
       {"", of(1e-10), "le", "100 E-12"},
       {"X", of(0.001), "lE", "X = 1 E-3"},
       {"", of(-0.001), "le", "-1 E-3"},
-      {"", of(12.5), "lg", "12.5"},         // "%g" gave no exponent
-      {"", of(1e-5), "lg", "10 E-6"},       // "%g" gave one
+      {"", of(12.5), "lg", "12.5"},           // "%g" gave no exponent
+      {"", of(1e-5), "lg", "10 E-6"},         // "%g" gave one
       {"", of(2.5), "lf deg", "2.5 E0 deg"},  // the 'e' of "deg" is in the text too
       {"", of(2.5), "lf kilometre", "2.5 E0 kilometre"},
       {"", of(12345.678), "%.3le m", "12.345678 E3 m"},
@@ -97,10 +97,10 @@ TEST(Vpr, EngineeringFormForTextsWithAnExponent) {
       {"", of(12345.678f), "e", "12.345677 E3"},  // 12345.677734375 in 32 bits, and so its mantissa
       {"", of(0.0), "le", "0 E0"},
       {"", of(-0.0), "le", "0 E0"},
-      {"", of(5e-324), "le", "4.940656458 E-324"},              // subnormal: 10^324 overflows
+      {"", of(5e-324), "le", "4.940656458 E-324"},  // subnormal: 10^324 overflows
       {"", of(2.2250738585072014e-308), "le", "22.250738585 E-309"},
       {"", of(1.7976931348623157e308), "le", "179.769313486 E306"},
-      {"", of(inf), "lf deg", "inf deg"},   // never rewritten, and no digits to group
+      {"", of(inf), "lf deg", "inf deg"},  // never rewritten, and no digits to group
       {"", of(inf), "le", "inf"},
       {"", of(-inf), "le", "-inf"},
       {"", of(std::nan("")), "lf", "nan"},
@@ -143,11 +143,11 @@ TEST(Vpr, CompleteFormatsConvertAsTheCLibraryDoes) {
       {"", of(-1.5), "%08.3lf", c_printf("%08.3lf", -1.5)},
       {"", of(1.5), "%Lf", c_printf("%Lf", 1.5L)},  // handed over as the long double it expects
       {"", of('x'), "%3c|", c_printf("%3c|", 'x')},
-      {"", of('x'), "% c", "x"},                    // a sign flag means nothing to 'c'
+      {"", of('x'), "% c", "x"},  // a sign flag means nothing to 'c'
       {"", text("abc"), "%.2s", c_printf("%.2s", "abc")},
       {"", text("abc"), "%-6s|", c_printf("%-6s|", "abc")},
       {"", of<std::int16_t>(5), "d%%", "5%"},
-      {"", of(2.5), "lf 50%", "2.5 50%"},   // a lone '%' is literal text
+      {"", of(2.5), "lf 50%", "2.5 50%"},  // a lone '%' is literal text
       {"", of(2.5), "lf 50%%", "2.5 50%"},
       {"", of<std::int16_t>(5), "%d 100%", "5 100%"},
   };
@@ -156,18 +156,18 @@ TEST(Vpr, CompleteFormatsConvertAsTheCLibraryDoes) {
 
 TEST(Vpr, FormatsThatDoNotFitTheVariableAreRefused) {
   const printing table[] = {
-      {"", of(2.5), "lf sec", "vpr ERROR\n"},    // a character by its 'c', converted as a real
+      {"", of(2.5), "lf sec", "vpr ERROR\n"},  // a character by its 'c', converted as a real
       {"", of<std::int16_t>(5), "d s", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%d %d", "vpr ERROR\n"},    // a second conversion
+      {"", of<std::int16_t>(5), "%d %d", "vpr ERROR\n"},  // a second conversion
       {"", of<std::int16_t>(5), "%d%s", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%*d", "vpr ERROR\n"},      // width from an argument not passed
+      {"", of<std::int16_t>(5), "%*d", "vpr ERROR\n"},  // width from an argument not passed
       {"", of<std::int16_t>(5), "%.*d", "vpr ERROR\n"},
       {"", of<std::int16_t>(5), "%nd", "vpr ERROR\n"},
       {"", of<std::int16_t>(5), "d%n", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%hld", "vpr ERROR\n"},     // no such length modifier
+      {"", of<std::int16_t>(5), "%hld", "vpr ERROR\n"},  // no such length modifier
       {"", of<std::int16_t>(5), "%zd", "vpr ERROR\n"},
       {"", of<std::int16_t>(5), "%xd", "vpr ERROR\n"},
-      {"", of(2.5), "%ld deg", "vpr ERROR\n"},   // a real by its "eg", converted as an integer
+      {"", of(2.5), "%ld deg", "vpr ERROR\n"},  // a real by its "eg", converted as an integer
       {"", of(2.5), "%la f", "vpr ERROR\n"},
       {"", of<std::int16_t>(5), "%99999999999d", "vpr ERROR\n"},  // a width beyond any text
       {"", of<std::int16_t>(5), "x", "cf ERROR\nvpr ERROR\n"},

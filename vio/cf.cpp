@@ -1,7 +1,7 @@
-#include "vio/vio.h"
-
 #include <cstdio>
 #include <cstring>
+
+#include "vio/vio.h"
 
 namespace vio {
 

@@ -1,11 +1,11 @@
-#include "vio/vio.h"
-
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+
+#include "vio/vio.h"
 
 namespace vio {
 

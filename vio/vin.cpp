@@ -1,11 +1,11 @@
-#include "vio/vio.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+
+#include "vio/vio.h"
 
 namespace vio {
 
@@ -109,17 +109,13 @@ void read_line(answer_line& line) {
 bool convert_answer(std::int8_t code, const char* answer, number& n) {
   char* end = nullptr;
   switch (code) {
-    case conv_char:
-      n.integer = static_cast<unsigned char>(answer[0]);
-      return answer[0] != '\0';
+    case conv_char: n.integer = static_cast<unsigned char>(answer[0]); return answer[0] != '\0';
     case conv_int8:
     case conv_int16:
     case conv_int32: n.integer = std::strtoll(answer, &end, 10); break;
     case conv_uint8:
     case conv_uint16:
-    case conv_uint32:
-      n.integer = static_cast<std::int64_t>(std::strtoull(answer, &end, 10));
-      break;
+    case conv_uint32: n.integer = static_cast<std::int64_t>(std::strtoull(answer, &end, 10)); break;
     case conv_float: n.real = std::strtof(answer, &end); break;
     case conv_double: n.real = std::strtod(answer, &end); break;
     default: return false;

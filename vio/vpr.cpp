@@ -1,5 +1,3 @@
-#include "vio/vio.h"
-
 #include <cfloat>
 #include <charconv>
 #include <climits>
@@ -8,6 +6,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "vio/vio.h"
 
 namespace vio {
 
@@ -62,10 +62,10 @@ constexpr char real_letters[] = "eEfFgG";
 /// A conversion specification as the C library reads it: '%', flags, width, precision, length
 /// modifier and conversion letter.
 struct conversion_spec {
-  unsigned flags;    // bit i set when flag_letters[i] is present
-  int width;         // -1 when absent
-  int precision;     // -1 when absent
-  char length[3];    // "", "h", "hh", "l", "ll", "L", ... as written
+  unsigned flags;  // bit i set when flag_letters[i] is present
+  int width;       // -1 when absent
+  int precision;   // -1 when absent
+  char length[3];  // "", "h", "hh", "l", "ll", "L", ... as written
   char letter;
   bool from_argument;  // a '*' width or precision, which would read an argument not passed
   bool unusable;       // a width or precision beyond int, or a length of more than two letters
@@ -189,8 +189,8 @@ constexpr std::size_t format_capacity = 1 + 5 + 10 + 1 + 10 + 2 + 1 + 1;
 /// precision nothing to 'c'), so that the conversion is defined for every text it came from.
 void render(const conversion_spec& spec, char (&format)[format_capacity]) {
   const bool real = std::strchr(real_letters, spec.letter) != nullptr;
-  const char* allowed = real                 ? "-+ #0"
-                        : spec.letter == 'u' ? "-0"
+  const char* allowed = real                                        ? "-+ #0"
+                        : spec.letter == 'u'                        ? "-0"
                         : std::strchr("di", spec.letter) != nullptr ? "-+ 0"
                                                                     : "-";
   char* out = format;

@@ -1,7 +1,7 @@
 // How much board a run of staves takes: two prompts and a total, all through vio.
-#include <cstdint>
-
 #include <vio/vio.h>
+
+#include <cstdint>
 
 int main() {
   double length = 0;
