@@ -20,7 +20,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ANSWERS = b"\n\n"
 GOALS = {"instructions": 1.2, "heap blocks": 1.0, "peak resident memory": 1.2}
 RSS_RUNS = 20
-PEAK_RSS = None  # bench/peak_rss in the build
 
 
 def build(build_dir):
@@ -47,25 +46,23 @@ def heap_blocks(program):
     return int(re.search(r"total heap usage: ([\d,]+) allocs", report).group(1).replace(",", ""))
 
 
-def peak_rss_kib(program):
-    least = None
-    for _ in range(RSS_RUNS):
-        run = subprocess.run([PEAK_RSS, program], input=ANSWERS, capture_output=True, check=True)
-        kib = int(run.stderr)
-        least = kib if least is None else min(least, kib)
-    return least
+def peak_rss_kib(launcher, program):
+    """The least of several runs under bench/peak_rss, which reports on standard error."""
+    def once():
+        run = subprocess.run([launcher, program], input=ANSWERS, capture_output=True, check=True)
+        return int(run.stderr)
+    return min(once() for _ in range(RSS_RUNS))
 
 
 def main():
     build_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-bench"))
     build(build_dir)
-    global PEAK_RSS
-    PEAK_RSS = os.path.join(build_dir, "bench", "peak_rss")
+    launcher = os.path.join(build_dir, "bench", "peak_rss")
     floor = os.path.join(build_dir, "bench", "baseline")
     floor_with_math = os.path.join(build_dir, "bench", "floor_with_math")
     program = os.path.join(build_dir, "saw", "sawangles")
     measures = {"instructions": instructions, "heap blocks": heap_blocks,
-                "peak resident memory": peak_rss_kib}
+                "peak resident memory": lambda program: peak_rss_kib(launcher, program)}
 
     print("sawangles against the floor (bench/baseline.cpp), and beside it against the floor")
     print("with libm's cos, tan and atan and the formatted result lines (bench/floor_with_math.cpp)")

@@ -163,6 +163,7 @@ void vin(const char* name, void* target, const char* format, double def, const c
     const bool answered = line.data[0] != '\0' && convert_answer(code, line.data, answer);
     store(code, target, answered ? answer : fallback);
   }
+  // A run that never allocated never calls free: each libc function called costs its binding.
   if (line.heap != nullptr) std::free(line.heap);
 }
 

@@ -236,6 +236,7 @@ void start(value_text& text) {
   text.heap = nullptr;
 }
 
+// A text that never grew never calls free: each libc function called costs its binding.
 void release(value_text& text) {
   if (text.heap != nullptr) std::free(text.heap);
 }
