@@ -1,10 +1,22 @@
 #include "dialogue.h"
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 
 #include "saw_angles.h"
 #include "vio/vio.h"
+
+namespace {
+
+constexpr int decimals = 4;
+
+void print_setting(const char* label, double degrees) {
+  std::printf("%s = %.*lf deg\n", label, decimals, shown_setting(degrees, decimals));
+}
+
+}  // namespace
 
 int dialogue() {
   std::puts("TABLE SAW ANGLES FOR POLYGONAL FORMS\n");
@@ -13,14 +25,21 @@ int dialogue() {
   double slope = 0;
   vio::vin("Number of sides", &sides, "d", 4.0, "");
   vio::vin("Slope", &slope, "lf", 30.0, "deg");
+  // A read error (a directory for input, a terminal that has gone) is not an empty answer:
+  // settings worked out from the defaults would pass for the user's own.
+  if (std::ferror(stdin)) {
+    const int error = errno;
+    std::fprintf(stderr, "sawangles: cannot read standard input: %s\n", std::strerror(error));
+    return 1;
+  }
 
   std::printf("\nNumber of sides = %d\n", sides);
   std::printf("Slope = %.4lf deg\n", slope);
 
   const saw_settings settings = saw_angles(sides, slope);
-  std::printf("Miter gauge angle = %.4lf deg\n", settings.miter_gauge);
-  std::printf("Blade tilt (mitered) = %.4lf deg\n", settings.mitered_tilt);
-  std::printf("Blade tilt (butted) = %.4lf deg\n", settings.butted_tilt);
+  print_setting("Miter gauge angle", settings.miter_gauge);
+  print_setting("Blade tilt (mitered)", settings.mitered_tilt);
+  print_setting("Blade tilt (butted)", settings.butted_tilt);
 
   // A full disk or a closed pipe must not pass for a complete set of settings.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

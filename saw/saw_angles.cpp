@@ -1,26 +1,16 @@
 #include "saw_angles.h"
 
-#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+
+#include "degrees.h"
 
 namespace {
 
-// Both conversion factors come from pi taken as 3.1415926535898: they differ from the correctly
-// rounded pi/180 and 180/pi in their last bits, and the printed settings keep to them.
-constexpr double degrees_to_radians = std::bit_cast<double>(0x3F91DF46A2529D44ull);
-constexpr double radians_to_degrees = std::bit_cast<double>(0x404CA5DC1A63C1E6ull);
 constexpr double half_turn = 180.0;
 constexpr double upright = 90.0;
-constexpr double flat = 0.0;
-constexpr double one = 1.0;
-
-/// The angle each side turns through at a corner of the form seen from above, 180 / sides. The
-/// language leaves a division by zero undefined; IEEE arithmetic says +inf for 180 / +0, and
-/// that is what a side count of 0 gets.
-double corner_turn(std::int16_t sides) {
-  return sides != 0 ? half_turn / sides : std::numeric_limits<double>::infinity();
-}
 
 /// Butting one board's end against the next board's face puts the cut in that face's plane, so
 /// the blade leans 90 less the angle between the two boards, which is twice the miter's lean.
@@ -33,20 +23,39 @@ double butted_from_mitered(double mitered_tilt, bool leans_back) {
 }  // namespace
 
 saw_settings saw_angles(std::int16_t sides, double slope) {
-  const double turn = corner_turn(sides);
+  if (sides == 0) {
+    constexpr double none = std::numeric_limits<double>::quiet_NaN();
+    return {none, none, none};
+  }
+  // Each side turns through this angle at a corner of the form seen from above.
+  const double turn = half_turn / sides;
+  const direction side = direction_of(slope);
 
-  // Upright sides: the board's end is cut square across and the blade splits the corner.
-  if (slope == upright) return {upright, turn, butted_from_mitered(turn, false)};
+  // Upright sides (90, and -270 a turn below): the end is cut square across and the blade
+  // splits the corner. Sides hanging straight down (-90, 270) are its mirror image.
+  if (side.cos == 0) {
+    const bool down = side.sin < 0;
+    return {upright, down ? -turn : turn, butted_from_mitered(turn, down)};
+  }
 
-  const double c = std::cos(slope * degrees_to_radians);
-  const double t = std::tan(turn * degrees_to_radians);
-  const double miter_gauge = std::atan(one / (c * t)) * radians_to_degrees;
+  // Laid flat, the board's end makes the plan angle with its edge: the gauge turns by
+  // atan(1 / (cos slope tan turn)). The blade then leans by asin(sin slope sin turn), which
+  // stays well conditioned where the gauge nears 90 (atan of a huge number times a tiny one
+  // would not); it leans the other way when the board is upside down (cos slope < 0).
+  const direction corner = direction_of(turn);
+  const double miter_gauge = to_degrees(std::atan(corner.cos / (side.cos * corner.sin)));
+  const double lean = to_degrees(std::asin(side.sin * std::fabs(corner.sin)));
+  const double mitered_tilt = side.cos < 0 ? -lean : lean;
+  return {miter_gauge, mitered_tilt, butted_from_mitered(mitered_tilt, side.tan_sign < 0)};
+}
 
-  // Flat "sides" lie in one plane: the corner is a plain miter with the blade upright.
-  if (slope == flat) return {miter_gauge, flat, upright};
-
-  const double cm = std::cos(miter_gauge * degrees_to_radians);
-  const double ts = std::tan(slope * degrees_to_radians);
-  const double mitered_tilt = std::atan(ts * cm) * radians_to_degrees;
-  return {miter_gauge, mitered_tilt, butted_from_mitered(mitered_tilt, ts < 0)};
+double shown_setting(double degrees, int decimals) {
+  if (std::isnan(degrees)) return std::fabs(degrees);
+  // Only a negative value above -1 can print as "-0.00...": the C library says which do.
+  if (std::signbit(degrees) && degrees > -1) {
+    char text[24];  // "-0." and at most 17 decimals
+    std::snprintf(text, sizeof text, "%.*f", decimals, degrees);
+    if (std::strspn(text, "-0.") == std::strlen(text)) return 0.0;
+  }
+  return degrees;
 }

@@ -12,8 +12,14 @@ struct saw_settings {
 };
 
 /// Settings for a form of `sides` sides whose sides slope at `slope` degrees from the
-/// horizontal (90: upright). Nothing is validated: any input goes through the same formulas,
-/// and a side count of 0 gives the infinities and NaNs of IEEE arithmetic.
+/// horizontal (90: upright). Any slope is taken, the settings repeating every 360 degrees;
+/// negative side counts give the gauge turned the other way and the tilts of the positive
+/// count, and a side count of 0, which has no corner, gives three NaNs.
 saw_settings saw_angles(std::int16_t sides, double slope);
+
+/// A setting as it is to be printed with `decimals` decimals (0 to 17): +0 where it would
+/// print as a negative zero ("-0.0000"), and a NaN without its sign, so that every platform
+/// prints "nan".
+double shown_setting(double degrees, int decimals);
 
 #endif  // SAW_SAW_ANGLES_H

@@ -1,39 +1,18 @@
 // The real program, run as a script would run it: answers piped in, the whole output compared.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "program_run.h"
 
 namespace {
 
-struct run_result {
-  std::string out;
-  std::string err;
-  int status;
-};
-
-std::string slurp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-/// Runs the program with `answers` on standard input and the given redirection of its output.
-run_result run(const std::string& answers, const std::string& args = "",
-               const char* out_path = nullptr) {
-  const std::string dir = testing::TempDir();
-  const std::string in = dir + "dialogue_in", out = dir + "dialogue_out",
-                    err = dir + "dialogue_err";
-  std::ofstream(in, std::ios::binary) << answers;
-  const std::string command = std::string("'") + SAWANGLES_PATH + "' " + args + " < '" + in +
-                              "' > '" + (out_path ? out_path : out) + "' 2> '" + err + "'";
-  const int status = std::system(command.c_str());
-  return {out_path ? "" : slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+/// Runs the program with `answers` on standard input.
+program_result run(const std::string& answers, std::vector<std::string> args = {}) {
+  program_run how;
+  how.args = std::move(args);
+  how.input = answers;
+  return run_program(SAWANGLES_PATH, how);
 }
 
 /// The whole output of a run: the piped answers are not echoed, so the second prompt follows
@@ -81,7 +60,7 @@ TEST(Dialogue, WholeOutputForPipedAnswers) {
       {"70000\n\n", dialogue("4464", "30.0000", "89.9651", "0.0202", "89.9597")},  // 16 bits of it
   };
   for (const auto& s : sessions) {
-    const run_result r = run(s.answers);
+    const program_result r = run(s.answers);
     EXPECT_EQ(r.out, s.expected) << "answers \"" << s.answers.substr(0, 40) << '"';
     EXPECT_EQ(r.err, "");
     EXPECT_EQ(r.status, 0);
@@ -89,19 +68,28 @@ TEST(Dialogue, WholeOutputForPipedAnswers) {
 }
 
 TEST(Dialogue, ArgumentsAreIgnored) {
-  EXPECT_EQ(run("6\n22.5\n", "--help -x 7").out, run("6\n22.5\n").out);
+  EXPECT_EQ(run("6\n22.5\n", {"--help", "-x", "7"}).out, run("6\n22.5\n").out);
 }
 
 TEST(Dialogue, NoSidesStillCompletesTheRun) {
-  const run_result r = run("0\n\n");
+  const program_result r = run("0\n\n");
   EXPECT_EQ(r.status, 0);
-  EXPECT_NE(r.out.find("Number of sides = 0\n"), std::string::npos);
-  EXPECT_NE(r.out.find("Blade tilt (butted) = "), std::string::npos);
-  EXPECT_NE(r.out.find("nan deg\n"), std::string::npos);
+  EXPECT_EQ(r.out, dialogue("0", "30.0000", "nan", "nan", "nan"));
+}
+
+TEST(Dialogue, InputThatCannotBeReadIsAFailure) {
+  program_run how;
+  how.input_path = "/";  // reading a directory fails with EISDIR
+  const program_result r = run_program(SAWANGLES_PATH, how);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "sawangles: cannot read standard input: Is a directory\n");
+  EXPECT_EQ(r.out, "TABLE SAW ANGLES FOR POLYGONAL FORMS\n\nNumber of sides [4] ? Slope [30 deg] ? ");
 }
 
 TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {
-  const run_result r = run("", "", "/dev/full");
+  program_run how;
+  how.output_path = "/dev/full";
+  const program_result r = run_program(SAWANGLES_PATH, how);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "sawangles: the settings could not be written to standard output\n");
 }

@@ -5,15 +5,15 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <string>
 
 namespace {
 
-// The sign of a NaN is whatever the processor's operations leave in it: not part of a setting.
-std::string four_decimals(double degrees) {
-  if (std::isnan(degrees)) return "nan";
+/// A setting as the program prints it.
+std::string printed(double degrees, int decimals = 4) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.4lf", degrees);
+  std::snprintf(text, sizeof text, "%.*lf", decimals, shown_setting(degrees, decimals));
   return text;
 }
 
@@ -25,40 +25,90 @@ struct corner {
   const char* butted_tilt;
 };
 
-// As printed. For four sides a butted board leans 90 - 2 x the miter's lean, which the plain
-// formula atan(cos M / tan slope) also gives; for other counts only the first holds.
-const corner corners[] = {
-    {4, 30, "49.1066", "20.7048", "48.5904"},
-    {4, 0, "45.0000", "0.0000", "90.0000"},
-    {4, 90, "90.0000", "45.0000", "0.0000"},
-    {4, -30, "49.1066", "-20.7048", "-48.5904"},  // the signs follow the slope's tangent
-    {4, 120, "-63.4349", "-37.7612", "-14.4775"},
-    {4, 45, "54.7356", "30.0000", "30.0000"},
-    {6, 30, "63.4349", "14.4775", "61.0450"},
-    {6, 22.5, "61.9244", "11.0311", "67.9378"},
-    {8, 45, "73.6751", "15.6999", "58.6003"},  // the two tilts agree at 45 only for four sides
-    {5, 15, "54.9394", "8.7504", "72.4992"},
-    {12, 22.5, "76.0958", "5.6842", "78.6316"},
-    {6, 90, "90.0000", "30.0000", "30.0000"},   // upright: no trigonometry at all
-    {3, 90, "90.0000", "60.0000", "-30.0000"},  // a triangle's butt joint leans outward
-    {4, -0.0, "45.0000", "0.0000", "90.0000"},  // -0 is flat
-    {4, 90 - 1e-9, "90.0000", "45.0000", "0.0000"},
-    // The nearest real below 90 takes the general formulas too. With pi as 3.1415926535898 its
-    // angle in radians already lies past a right angle, so its cosine is negative.
-    {4, std::nextafter(90.0, 0.0), "-90.0000", "-46.0532", "2.1065"},
-    {4, std::nextafter(0.0, 1.0), "45.0000", "0.0000", "90.0000"},
-    {0, 30, "nan", "nan", "nan"},  // IEEE arithmetic, no trap
-    {0, 90, "90.0000", "inf", "-inf"},
-};
-
-TEST(SawAngles, SettingsAsPrinted) {
-  for (const auto& c : corners) {
-    const saw_settings s = saw_angles(c.sides, c.slope);
-    const std::string where = std::to_string(c.sides) + " sides at " + four_decimals(c.slope);
-    EXPECT_EQ(four_decimals(s.miter_gauge), c.miter_gauge) << where;
-    EXPECT_EQ(four_decimals(s.mitered_tilt), c.mitered_tilt) << where;
-    EXPECT_EQ(four_decimals(s.butted_tilt), c.butted_tilt) << where;
+void expect_all(const corner* begin, const corner* end) {
+  for (const corner* c = begin; c != end; ++c) {
+    const saw_settings s = saw_angles(c->sides, c->slope);
+    char where[64];
+    std::snprintf(where, sizeof where, "%d sides at %.17g", c->sides, c->slope);
+    EXPECT_EQ(printed(s.miter_gauge), c->miter_gauge) << where;
+    EXPECT_EQ(printed(s.mitered_tilt), c->mitered_tilt) << where;
+    EXPECT_EQ(printed(s.butted_tilt), c->butted_tilt) << where;
   }
+}
+
+template <std::size_t N>
+void expect_all(const corner (&table)[N]) {
+  expect_all(table, table + N);
+}
+
+// For four sides a butted board leans 90 - 2 x the miter's lean, which the plain formula
+// atan(cos M / tan slope) also gives; for other counts only the first holds.
+TEST(SawAngles, SettingsAsPrinted) {
+  const corner table[] = {
+      {4, 30, "49.1066", "20.7048", "48.5904"},
+      {4, 0, "45.0000", "0.0000", "90.0000"},
+      {4, 90, "90.0000", "45.0000", "0.0000"},
+      {4, -30, "49.1066", "-20.7048", "-48.5904"},  // the signs follow the slope's tangent
+      {4, 120, "-63.4349", "-37.7612", "-14.4775"},
+      {4, 45, "54.7356", "30.0000", "30.0000"},
+      {6, 30, "63.4349", "14.4775", "61.0450"},
+      {6, 22.5, "61.9244", "11.0311", "67.9378"},
+      {8, 45, "73.6751", "15.6999", "58.6003"},  // the two tilts agree at 45 only for four sides
+      {5, 15, "54.9394", "8.7504", "72.4992"},
+      {12, 22.5, "76.0958", "5.6842", "78.6316"},
+      {6, 90, "90.0000", "30.0000", "30.0000"},   // upright: the blade splits the corner
+      {3, 90, "90.0000", "60.0000", "-30.0000"},  // a triangle's butt joint leans outward
+      {4, -0.0, "45.0000", "0.0000", "90.0000"},  // -0 is flat
+      {-4, 30, "-49.1066", "20.7048", "48.5904"},  // the gauge turns, the tilts stay
+  };
+  expect_all(table);
+}
+
+// Where cos or sin of the slope is 0 or nearly so: exact reduction in degrees gives exact zeros
+// on the axes and the right signs beside them, and no setting prints as "-0.0000".
+TEST(SawAngles, RightToTheLastDigitAtTheAxes) {
+  const corner table[] = {
+      {4, -90, "90.0000", "-45.0000", "0.0000"},  // hanging down: the mirror of upright
+      {4, 270, "90.0000", "-45.0000", "0.0000"},
+      {6, -90, "90.0000", "-30.0000", "-30.0000"},
+      {4, -270, "90.0000", "45.0000", "0.0000"},  // a turn below upright
+      {4, 450, "90.0000", "45.0000", "0.0000"},
+      {4, std::nextafter(90.0, 0.0), "90.0000", "45.0000", "0.0000"},
+      {3, 89.999999999999, "90.0000", "60.0000", "-30.0000"},
+      {4, 90 - 1e-10, "90.0000", "45.0000", "0.0000"},
+      {6, 90 + 1e-12, "-90.0000", "-30.0000", "-30.0000"},  // just past upright: overhanging
+      {4, -90 + 1e-8, "90.0000", "-45.0000", "0.0000"},
+      {4, 180, "-45.0000", "0.0000", "90.0000"},
+      {4, -180, "-45.0000", "0.0000", "90.0000"},
+      {4, -360, "45.0000", "0.0000", "90.0000"},
+      {4, -1e-300, "45.0000", "0.0000", "-90.0000"},
+      {4, -5e-324, "45.0000", "0.0000", "-90.0000"},  // its sine underflows; its sign does not
+      {3, 1e20, "73.2604", "-58.5251", "27.0501"},    // reduced exactly, whatever its size
+  };
+  expect_all(table);
+}
+
+TEST(SawAngles, FewerThanThreeSides) {
+  const corner table[] = {
+      {2, 0, "0.0000", "0.0000", "90.0000"},  // two boards folded onto each other
+      {2, 30, "0.0000", "30.0000", "30.0000"},
+      {2, 90, "90.0000", "90.0000", "-90.0000"},
+      {1, 90, "90.0000", "180.0000", "-270.0000"},
+      {0, 30, "nan", "nan", "nan"},  // no corner at all, and no sign on the NaNs
+      {0, 90, "nan", "nan", "nan"},
+      {4, std::numeric_limits<double>::infinity(), "nan", "nan", "nan"},
+  };
+  expect_all(table);
+}
+
+TEST(ShownSetting, NoNegativeZeroNoSignedNan) {
+  EXPECT_EQ(printed(-0.0), "0.0000");
+  EXPECT_EQ(printed(-0.00004999), "0.0000");
+  EXPECT_EQ(printed(-0.00005001), "-0.0001");
+  EXPECT_EQ(printed(-0.004, 2), "0.00");
+  EXPECT_EQ(printed(-0.4, 0), "0");
+  EXPECT_EQ(printed(-0.6, 0), "-1");
+  EXPECT_EQ(printed(-std::numeric_limits<double>::quiet_NaN()), "nan");
 }
 
 }  // namespace
