@@ -1,9 +1,11 @@
 // Per-call costs of the vio routines and of saw_angles, beside one plain snprintf("%.9f").
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
+#include <iostream>
 
 #include "saw_angles.h"
 #include "vio/vio.h"
@@ -25,11 +27,16 @@ void cf(benchmark::State& state) {
 }
 BENCHMARK(cf);
 
-void vdec(benchmark::State& state) {
-  const double value = state.range(0) == 0 ? 30.0 : 1.0 / 3;  // found at 0, and at 9
-  for (auto _ : state) benchmark::DoNotOptimize(vio::vdec(&value, "lf"));
+void vdec(benchmark::State& state, double value, const char* format) {
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(vio::vdec(&value, format));
+  }
 }
-BENCHMARK(vdec)->Arg(0)->Arg(9)->ArgName("decimals");
+BENCHMARK_CAPTURE(vdec, thirty, 30.0, "lf");         // found at 0
+BENCHMARK_CAPTURE(vdec, tenth, 0.1, "lf");           // at 1
+BENCHMARK_CAPTURE(vdec, third, 1.0 / 3, "lf");       // at 9, after nine failures
+BENCHMARK_CAPTURE(vdec, exponent, 12345.678, "le");  // at 7
 
 template <class T>
 void print(benchmark::State& state, T value, const char* format) {
@@ -41,49 +48,54 @@ void print(benchmark::State& state, T value, const char* format) {
 BENCHMARK_CAPTURE(print, integer, std::int32_t{1234567}, "ld");
 BENCHMARK_CAPTURE(print, one_decimal, 2.5, "lf");
 BENCHMARK_CAPTURE(print, nine_decimals, 1.0 / 3, "lf");
-BENCHMARK_CAPTURE(print, engineering, 0.000123, "le");
+BENCHMARK_CAPTURE(print, engineering, 12345.678, "le");
 
-// Each iteration writes one answer into the pipe and has vin read it back: the cost includes
-// the write and the read on the pipe.
+// Each iteration writes one answer into a pipe that is the program's standard input and has
+// vin read it back: the cost includes the write and the read on the pipe.
 void vin_on_a_pipe(benchmark::State& state) {
   int ends[2];
-  if (pipe(ends) != 0) {
+  const int saved = dup(STDIN_FILENO);
+  if (pipe(ends) != 0 || saved < 0 || dup2(ends[0], STDIN_FILENO) < 0) {
     state.SkipWithError("no pipe");
     return;
   }
-  std::FILE* const saved = stdin;
-  stdin = fdopen(ends[0], "r");
   double slope = 0;
   for (auto _ : state) {
     if (write(ends[1], "12.5\n", 5) != 5) state.SkipWithError("pipe write failed");
     vio::vin("Slope", &slope, "lf", 30.0, "deg");
     benchmark::DoNotOptimize(slope);
   }
-  std::fclose(stdin);
+  dup2(saved, STDIN_FILENO);
+  close(saved);
+  close(ends[0]);
   close(ends[1]);
-  stdin = saved;
+  std::clearerr(stdin);
 }
 BENCHMARK(vin_on_a_pipe);
 
-void saw_angles(benchmark::State& state) {
+void saw_angles(benchmark::State& state, double slope) {
   std::int16_t sides = 6;
-  double slope = 22.5;
   for (auto _ : state) {
     benchmark::DoNotOptimize(sides);
     benchmark::DoNotOptimize(slope);
     benchmark::DoNotOptimize(::saw_angles(sides, slope));
   }
 }
-BENCHMARK(saw_angles);
+BENCHMARK_CAPTURE(saw_angles, hexagon, 22.5);
+BENCHMARK_CAPTURE(saw_angles, near_upright, 89.99999999);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The routines write to C's stdout; the report goes to std::cout, which keeps its own stream.
-  stdout = std::fopen("/dev/null", "w");
+  // The routines write to standard output, which goes nowhere; the report goes to standard
+  // error.
+  if (std::freopen("/dev/null", "w", stdout) == nullptr) return 1;
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
+  benchmark::ConsoleReporter report;
+  report.SetOutputStream(&std::cerr);
+  report.SetErrorStream(&std::cerr);
+  benchmark::RunSpecifiedBenchmarks(&report);
   benchmark::Shutdown();
   return 0;
 }

@@ -55,19 +55,10 @@ inline bool asks_for_huge_output(const char* format) {
   return false;
 }
 
-/// Standard output goes nowhere: the targets look for crashes and undefined behaviour.
-inline void silence_stdout() { stdout = std::fopen("/dev/null", "w"); }
-
-/// Runs `body` with standard input reading `size` bytes at `data`.
-template <class Body>
-void with_stdin(const void* data, std::size_t size, Body body) {
-  std::FILE* const saved = stdin;
-  stdin = fmemopen(const_cast<void*>(data), size, "r");
-  if (stdin != nullptr) {
-    body();
-    std::fclose(stdin);
-  }
-  stdin = saved;
+/// Where the targets' output goes: nowhere, since they look for crashes and undefined behaviour.
+inline std::FILE* nowhere() {
+  static std::FILE* const null = std::fopen("/dev/null", "w");
+  return null;
 }
 
 #endif  // FUZZ_FUZZ_INPUT_H

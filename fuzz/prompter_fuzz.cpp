@@ -1,12 +1,8 @@
-// The prompter on any format text, default and units, with any answer bytes on standard input.
+// The prompter on any format text, default and units, with any answer bytes as its input.
 // Input: the format text, a NUL, the units, a NUL, 8 bytes of the default, then the answer.
 #include "fuzz_input.h"
+#include "routines.h"
 #include "vio/vio.h"
-
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  silence_stdout();
-  return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz_input input{data, size};
@@ -20,6 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   // A text variable starts with a text of its own; any other kind with whatever bytes follow.
   alignas(8) char target[40] = "old text";
-  with_stdin(input.data, input.size, [&] { vio::vin("value", target, format, def, units); });
+  std::FILE* in = fmemopen(const_cast<std::uint8_t*>(input.data), input.size, "r");
+  if (in == nullptr) return 0;
+  vio::internal::prompt_value(in, nowhere(), "value", target, format, def, units);
+  std::fclose(in);
   return 0;
 }

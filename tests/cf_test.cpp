@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "console.h"
+#include "routines.h"
 #include "vio/vio.h"
 
 namespace {
@@ -51,7 +52,8 @@ const classification classifications[] = {
 TEST(Cf, ClassifiesByTheLettersAnywhereInTheText) {
   for (const auto& c : classifications) {
     int code = 0;
-    const std::string out = printed([&] { code = vio::cf(c.format); });
+    const std::string out =
+        printed([&](std::FILE* out) { code = vio::internal::classify(c.format, out); });
     EXPECT_EQ(code, c.code) << '"' << c.format << '"';
     EXPECT_EQ(out, c.code < 0 ? "cf ERROR\n" : "") << '"' << c.format << '"';
   }

@@ -1,15 +1,19 @@
-// Runs library code against a scripted console: standard input and standard output are bound
-// to temporary files for the duration of one call.
+// Runs library code against a scripted console: an input stream reading a given text and an
+// output stream collecting what is written, both in memory.
 #ifndef TESTS_CONSOLE_H
 #define TESTS_CONSOLE_H
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
-/// What `body` writes to standard output while standard input reads `input`.
-std::string on_console(const std::string& input, const std::function<void()>& body);
+/// What `body` writes to its output stream while its input stream reads `input`.
+std::string on_console(const std::string& input,
+                       const std::function<void(std::FILE* in, std::FILE* out)>& body);
 
-/// What `body` writes to standard output, with nothing to read.
-inline std::string printed(const std::function<void()>& body) { return on_console("", body); }
+/// What `body` writes to its output stream.
+inline std::string printed(const std::function<void(std::FILE* out)>& body) {
+  return on_console("", [&](std::FILE*, std::FILE* out) { body(out); });
+}
 
 #endif  // TESTS_CONSOLE_H

@@ -83,7 +83,8 @@ TEST(Dialogue, InputThatCannotBeReadIsAFailure) {
   const program_result r = run_program(SAWANGLES_PATH, how);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "sawangles: cannot read standard input: Is a directory\n");
-  EXPECT_EQ(r.out, "TABLE SAW ANGLES FOR POLYGONAL FORMS\n\nNumber of sides [4] ? Slope [30 deg] ? ");
+  EXPECT_EQ(r.out,
+            "TABLE SAW ANGLES FOR POLYGONAL FORMS\n\nNumber of sides [4] ? Slope [30 deg] ? ");
 }
 
 TEST(Dialogue, OutputThatCannotBeWrittenIsAFailure) {

@@ -1,6 +1,7 @@
 #include "program_run.h"
 
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -8,8 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <gtest/gtest.h>
 
 extern char** environ;
 
@@ -62,5 +61,6 @@ program_result run_program(const std::string& program, const program_run& run) {
     ADD_FAILURE() << "could not run " << program;
     return {"", "", -1};
   }
-  return {run.output_path ? "" : slurp(out), slurp(err), WIFEXITED(status) ? WEXITSTATUS(status) : -1};
+  return {run.output_path ? "" : slurp(out), slurp(err),
+          WIFEXITED(status) ? WEXITSTATUS(status) : -1};
 }

@@ -56,9 +56,9 @@ TEST(SawAngles, SettingsAsPrinted) {
       {8, 45, "73.6751", "15.6999", "58.6003"},  // the two tilts agree at 45 only for four sides
       {5, 15, "54.9394", "8.7504", "72.4992"},
       {12, 22.5, "76.0958", "5.6842", "78.6316"},
-      {6, 90, "90.0000", "30.0000", "30.0000"},   // upright: the blade splits the corner
-      {3, 90, "90.0000", "60.0000", "-30.0000"},  // a triangle's butt joint leans outward
-      {4, -0.0, "45.0000", "0.0000", "90.0000"},  // -0 is flat
+      {6, 90, "90.0000", "30.0000", "30.0000"},    // upright: the blade splits the corner
+      {3, 90, "90.0000", "60.0000", "-30.0000"},   // a triangle's butt joint leans outward
+      {4, -0.0, "45.0000", "0.0000", "90.0000"},   // -0 is flat
       {-4, 30, "-49.1066", "20.7048", "48.5904"},  // the gauge turns, the tilts stay
   };
   expect_all(table);

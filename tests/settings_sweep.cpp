@@ -10,7 +10,8 @@ int main() {
   int sides = 0;
   char slope[64];
   while (std::scanf("%d %63s", &sides, slope) == 2) {
-    const saw_settings s = saw_angles(static_cast<std::int16_t>(sides), std::strtod(slope, nullptr));
+    const saw_settings s =
+        saw_angles(static_cast<std::int16_t>(sides), std::strtod(slope, nullptr));
     std::printf("%.4f %.4f %.4f\n", shown_setting(s.miter_gauge, 4),
                 shown_setting(s.mitered_tilt, 4), shown_setting(s.butted_tilt, 4));
   }

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "console.h"
+#include "routines.h"
 #include "vio/vio.h"
 
 namespace {
@@ -50,9 +51,13 @@ TEST(Vdec, ThirtyTwoBitValuesCompareInTheirOwnWidth) {
 TEST(Vdec, FormatWithoutRealLetterGivesTen) {
   const double value = 1.5;
   int result = 0;
-  EXPECT_EQ(printed([&] { result = vio::vdec(&value, "d"); }), "");
+  EXPECT_EQ(
+      printed([&](std::FILE* out) { result = vio::internal::fewest_decimals(&value, "d", out); }),
+      "");
   EXPECT_EQ(result, 10);
-  EXPECT_EQ(printed([&] { result = vio::vdec(&value, "x"); }), "cf ERROR\n");
+  EXPECT_EQ(
+      printed([&](std::FILE* out) { result = vio::internal::fewest_decimals(&value, "x", out); }),
+      "cf ERROR\n");
   EXPECT_EQ(result, 10);
 }
 

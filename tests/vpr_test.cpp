@@ -7,7 +7,8 @@
 #include <string>
 
 #include "console.h"
-#include "variable.h"
+#include "routines.h"
+#include "test_variable.h"
 #include "vio/vio.h"
 
 namespace {
@@ -20,7 +21,8 @@ struct printing {
 };
 
 std::string vpr_output(const printing& p) {
-  return printed([&] { vio::vpr(p.name, p.value.bytes, p.format); });
+  return printed(
+      [&](std::FILE* out) { vio::internal::print_value(out, p.name, p.value.bytes, p.format); });
 }
 
 void expect_all(const printing* begin, const printing* end) {
@@ -149,6 +151,7 @@ TEST(Vpr, CompleteFormatsConvertAsTheCLibraryDoes) {
       {"", of<std::int16_t>(5), "d%%", "5%"},
       {"", of(2.5), "lf 50%", "2.5 50%"},  // a lone '%' is literal text
       {"", of(2.5), "lf 50%%", "2.5 50%"},
+      {"", of(2.5), "lf 50% mm", "2.5 50% mm"},  // "% m" is no ISO C conversion: literal text
       {"", of<std::int16_t>(5), "%d 100%", "5 100%"},
   };
   expect_all(table);

@@ -1,6 +1,6 @@
 // A caller's variable of any of the library's kinds, for tables of test cases.
-#ifndef TESTS_VARIABLE_H
-#define TESTS_VARIABLE_H
+#ifndef TESTS_TEST_VARIABLE_H
+#define TESTS_TEST_VARIABLE_H
 
 #include <cstring>
 
@@ -29,4 +29,4 @@ T as(const variable& v) {
   return value;
 }
 
-#endif  // TESTS_VARIABLE_H
+#endif  // TESTS_TEST_VARIABLE_H

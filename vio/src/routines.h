@@ -1,0 +1,35 @@
+// The four routines on streams of the caller's choosing. The public ones in vio.h pass stdout
+// and stdin, under the "C" locale; tests pass memory streams and pipes.
+#ifndef VIO_SRC_ROUTINES_H
+#define VIO_SRC_ROUTINES_H
+
+#include <cstdint>
+#include <cstdio>
+
+namespace vio::internal {
+
+/// cf: the conversion code of `format`; a negative one writes "cf ERROR" to `out`.
+std::int8_t classify(const char* format, std::FILE* out);
+
+/// How vdec decides a trial: by double arithmetic with strict error bounds where they decide it
+/// (the C library only where they do not), or always by the C library's text, as defined.
+enum class trials { filtered, plain };
+
+/// vdec, writing "cf ERROR" to `out` for a format that names no kind.
+int fewest_decimals(const void* value, const char* format, std::FILE* out,
+                    trials how = trials::filtered);
+
+/// vdec for a format already classified as `code`, whose conversion letter is `letter`.
+int fewest_decimals(std::int8_t code, char letter, const void* value, trials how);
+
+/// vpr, writing to `out`.
+void print_value(std::FILE* out, const char* name, const void* value, const char* format,
+                 trials how = trials::filtered);
+
+/// vin, reading the answer from `in` and writing the prompt to `out`.
+void prompt_value(std::FILE* in, std::FILE* out, const char* name, void* target, const char* format,
+                  double def, const char* units);
+
+}  // namespace vio::internal
+
+#endif  // VIO_SRC_ROUTINES_H

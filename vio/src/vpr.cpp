@@ -1,0 +1,197 @@
+#include <cfloat>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
+
+#include "c_locale.h"
+#include "format_spec.h"
+#include "number_layout.h"
+#include "routines.h"
+#include "text_buffer.h"
+#include "variable.h"
+#include "vio/vio.h"
+
+// The printer is a pipeline: classify the format, lay the value's conversion out within it,
+// convert, rewrite a real with an exponent in engineering form or group the digits, write.
+
+namespace vio::internal {
+
+namespace {
+
+/// The value's place in the output: literal text before it, its conversion, literal text after.
+struct layout {
+  std::string_view before;
+  format_spec spec;
+  const char* after;
+  bool complete;         // the format gave its own '%' conversion
+  bool fewest_decimals;  // its precision is still to be found: a real's letters only
+};
+
+/// Lays a format out around its conversion. A complete format keeps its own; a real's letters
+/// become "%." with the fewest decimals (found later, if the conversion is needed), "l" for 64
+/// bits and the conversion letter, followed by what follows that letter; other letters are read
+/// as if a '%' preceded them. False when the format holds no conversion that fits the variable,
+/// or more than one.
+bool lay_out(std::int8_t code, const char* format, layout& laid) {
+  const char* end = nullptr;
+  laid = layout{};
+  if (const char* start = find_conversion(format, laid.spec, end)) {
+    laid.before = std::string_view(format, static_cast<std::size_t>(start - format));
+    laid.after = end;
+  } else if (is_real(code)) {
+    const char* letter = std::strpbrk(format, real_letters);  // present: it made the code real
+    laid.spec = format_spec{};  // a '%' that started no conversion may have left flags
+    laid.spec.width = -1;
+    laid.spec.precision = 0;
+    laid.fewest_decimals = true;
+    laid.spec.length[0] = code == conv_double ? 'l' : '\0';
+    laid.spec.letter = *letter;
+    laid.after = letter + 1;
+  } else {
+    if ((end = parse_spec(format, laid.spec)) == nullptr) return false;
+    laid.after = end;
+  }
+  format_spec second;
+  const char* ignored = nullptr;
+  return fits(code, laid.spec) && find_conversion(laid.after, second, ignored) == nullptr;
+}
+
+// Without a caller's width or precision the longest text is "%.10f" of the largest real: a sign,
+// 309 integer digits, the point and ten decimals; room is kept for a separator per three
+// characters. A caller's width or precision may ask for more: then the text is measured first
+// and moves to the heap.
+constexpr std::size_t longest_plain_text = 1 + (DBL_MAX_10_EXP + 1) + 1 + 10;
+using value_text = text_buffer<longest_plain_text + longest_plain_text / 3>;
+
+/// Converts into the text, with room left for the separators: exactly the characters that the
+/// C library reports. False when it cannot convert or its size cannot be held.
+template <class... Args>
+bool convert(value_text& text, const char* format, Args... args) {
+  const int n = std::snprintf(text.data, text.capacity + 1, format, args...);
+  if (n < 0) return false;
+  const auto size = static_cast<std::size_t>(n);
+  if (size + size / 3 > text.capacity) {
+    if (!text.reserve(size + size / 3)) return false;
+    std::snprintf(text.data, text.capacity + 1, format, args...);
+  }
+  text.size = size;
+  text.data[size] = '\0';
+  return true;
+}
+
+bool convert_variable(value_text& text, std::int8_t code, const contents& v,
+                      const format_spec& spec) {
+  char format[rendered_capacity];
+  render(spec, format);
+  const bool is_signed = spec.letter != 'u';
+  switch (code) {
+    case conv_text: return convert(text, format, v.text);
+    case conv_char: return convert(text, format, static_cast<int>(v.integer));
+    case conv_float:
+    case conv_double:
+      return has_length(spec, "L") ? convert(text, format, static_cast<long double>(v.real))
+                                   : convert(text, format, v.real);
+    default:
+      // Widened (or, as the C library would, narrowed) to the type the length modifier names.
+      if (has_length(spec, "ll"))
+        return is_signed ? convert(text, format, static_cast<long long>(v.integer))
+                         : convert(text, format, static_cast<unsigned long long>(v.integer));
+      if (has_length(spec, "l"))
+        return is_signed ? convert(text, format, static_cast<long>(v.integer))
+                         : convert(text, format, static_cast<unsigned long>(v.integer));
+      return is_signed ? convert(text, format, static_cast<int>(v.integer))
+                       : convert(text, format, static_cast<unsigned>(v.integer));
+  }
+}
+
+/// The mantissa takes the fewest decimals as "f" would for a 32-bit real, "lf" for 64 bits, and
+/// the text is what "%.*f E%d" makes of mantissa and exponent (the exponent written here).
+bool convert_in_engineering_form(value_text& text, std::int8_t code, double x, trials how) {
+  const engineering form = engineering_form(x, code == conv_float);
+  const float narrow = static_cast<float>(form.mantissa);
+  const int decimals = code == conv_float ? fewest_decimals(conv_float, 'f', &narrow, how)
+                                          : fewest_decimals(conv_double, 'f', &form.mantissa, how);
+  constexpr std::size_t exponent_room = 2 + 11;  // " E", a sign and ten digits
+  if (!convert(text, "%.*f", decimals, form.mantissa) || !text.reserve(text.size + exponent_room))
+    return false;
+  char* end = text.data + text.size;
+  *end++ = ' ';
+  *end++ = 'E';
+  end = std::to_chars(end, end + 11, form.exponent).ptr;
+  *end = '\0';
+  text.size = static_cast<std::size_t>(end - text.data);
+  return true;
+}
+
+bool contains(std::string_view text, char one, char other) {
+  for (const char c : text)
+    if (c == one || c == other) return true;
+  return false;
+}
+
+/// Literal text as a conversion would write it: "%%" as '%', a lone '%' as itself.
+void write_literal(std::FILE* out, std::string_view literal) {
+  for (std::size_t i = 0; i < literal.size(); ++i) {
+    std::putc(literal[i], out);
+    if (literal[i] == '%' && i + 1 < literal.size() && literal[i + 1] == '%') ++i;
+  }
+}
+
+}  // namespace
+
+void print_value(std::FILE* out, const char* name, const void* value, const char* format,
+                 trials how) {
+  const std::int8_t code = classify(format, out);
+  layout laid;
+  if (!is_kind(code) || !lay_out(code, format, laid)) {
+    std::fputs("vpr ERROR\n", out);
+    return;
+  }
+  const contents v = load(code, value);
+  const std::string_view after = laid.after;
+  value_text text;
+  // The engineering and line end tests look at the whole value text, literal text of the
+  // format included: 'lf deg' sends 2.5 through the engineering form for its "deg".
+  const auto whole_text_has = [&](char one, char other) {
+    return contains(laid.before, one, other) || contains({text.data, text.size}, one, other) ||
+           contains(after, one, other);
+  };
+  // A finite real's text with an 'e' or 'E' is replaced by its engineering form. When the
+  // letters-only format makes that certain (its own letter e or E, or literal text such as
+  // "deg"), the conversion with the fewest decimals would only be looked at, and is skipped.
+  const bool finite_real = is_real(code) && std::isfinite(v.real);
+  bool engineering =
+      finite_real && laid.fewest_decimals &&
+      (laid.spec.letter == 'e' || laid.spec.letter == 'E' || whole_text_has('e', 'E'));
+  bool converted = true;
+  if (!engineering) {
+    if (laid.fewest_decimals)
+      laid.spec.precision = fewest_decimals(code, laid.spec.letter, value, how);
+    converted = convert_variable(text, code, v, laid.spec);
+    engineering = converted && finite_real && whole_text_has('e', 'E');
+  }
+  if (converted && engineering)
+    converted = convert_in_engineering_form(text, code, v.real, how);
+  else if (converted && code >= conv_int16)
+    text.size = group_thousands(text.data, text.size);
+
+  if (!converted) {
+    std::fputs("vpr ERROR\n", out);
+    return;
+  }
+  if (*name != '\0') std::fprintf(out, "%s = ", name);
+  write_literal(out, laid.before);
+  std::fwrite(text.data, 1, text.size, out);
+  write_literal(out, after);
+  if (std::strchr(format, '\n') != nullptr && !whole_text_has('\n', '\n')) std::putc('\n', out);
+}
+
+}  // namespace vio::internal
+
+void vio::vpr(const char* name, const void* value, const char* format) {
+  const locale_t previous = internal::enter_c_locale();
+  internal::print_value(stdout, name, value, format);
+  internal::leave_c_locale(previous);
+}
