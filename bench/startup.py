@@ -26,7 +26,7 @@ def build(build_dir):
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release"],
                    check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "--target", "sawangles", "baseline", "floor_with_math",
-                    "peak_rss", "-j"],
+                    "peak_rss_static", "-j"],
                    check=True, stdout=subprocess.DEVNULL)
 
 
@@ -57,7 +57,7 @@ def peak_rss_kib(launcher, program):
 def main():
     build_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-bench"))
     build(build_dir)
-    launcher = os.path.join(build_dir, "bench", "peak_rss")
+    launcher = os.path.join(build_dir, "bench", "peak_rss_static")
     floor = os.path.join(build_dir, "bench", "baseline")
     floor_with_math = os.path.join(build_dir, "bench", "floor_with_math")
     program = os.path.join(build_dir, "saw", "sawangles")

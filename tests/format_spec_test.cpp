@@ -26,14 +26,14 @@ TEST(FormatSpec, FindsTheOneConversionAndWritesItBack) {
       {"%8.2lf", 0, "%8.2lf", ""},
       {"No. %d m2", 4, "%d", " m2"},
       {"%-+ #08.3Lf|", 0, "%-+ #08.3Lf", "|"},  // every flag a real may have
-      {"%#5d", 0, "%5d", ""},                  // '#' means nothing to 'd'
-      {"%+u", 0, "%u", ""},                    // nor a sign to 'u'
-      {"% c", 0, "%c", ""},                    // nor to 'c'
-      {"%.5c", 0, "%c", ""},                   // nor a precision
+      {"%#5d", 0, "%5d", ""},                   // '#' means nothing to 'd'
+      {"%+u", 0, "%u", ""},                     // nor a sign to 'u'
+      {"% c", 0, "%c", ""},                     // nor to 'c'
+      {"%.5c", 0, "%c", ""},                    // nor a precision
       {"%-6s|", 0, "%-6s", "|"},
       {"%.lf", 0, "%.0lf", ""},  // a lone '.' is precision zero
       {"%hhd", 0, "%hhd", ""},
-      {"100%% %d", 6, "%d", ""},  // "%%" is literal
+      {"100%% %d", 6, "%d", ""},   // "%%" is literal
       {"50% mm %d", 7, "%d", ""},  // so is "% m": glibc's %m is not ISO C's
       {"%m %C %S", -1, "", ""},
       {"%3$d", -1, "", ""},  // positional arguments are not read

@@ -53,9 +53,15 @@ program_result run_program(const std::string& program, const program_run& run) {
   for (const std::string& arg : run.args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
 
+  std::vector<char*> env;
+  for (const std::string& entry : run.environment) env.push_back(const_cast<char*>(entry.c_str()));
+  for (char** entry = environ; *entry != nullptr; ++entry) env.push_back(*entry);
+  env.push_back(nullptr);
+
   pid_t child = 0;
   int status = 0;
-  const int spawned = posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), environ);
+  const int spawned =
+      posix_spawn(&child, program.c_str(), &files, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&files);
   if (spawned != 0 || waitpid(child, &status, 0) != child) {
     ADD_FAILURE() << "could not run " << program;

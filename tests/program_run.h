@@ -15,9 +15,10 @@ struct program_result {
 
 struct program_run {
   std::vector<std::string> args;
-  std::string input;                  ///< the bytes on standard input
-  const char* input_path = nullptr;   ///< or this file instead (a directory, a device)
-  const char* output_path = nullptr;  ///< standard output written here instead (then out is "")
+  std::string input;                     ///< the bytes on standard input
+  const char* input_path = nullptr;      ///< or this file instead (a directory, a device)
+  const char* output_path = nullptr;     ///< standard output written here instead (then out is "")
+  std::vector<std::string> environment;  ///< "NAME=value" entries added to the test's own
 };
 
 /// Runs `program` as `run` says and returns what it wrote and its status.
