@@ -1,7 +1,9 @@
 // The floor with the work that no implementation of sawangles can leave out: the same two
-// answer lines read, the shared math library's cos, tan and atan called, and the echo and
-// result lines written with the formatted conversions. Beside bench/baseline.cpp it shows how
-// much of a run those two cost and how much is left to the program's own code.
+// answer lines read, the shared math library called for settings right to their last digit
+// (each angle reduced exactly by quarter turns with remquo, then its sine and cosine, and the
+// gauge's arctangent and the tilt's arcsine), and the echo and result lines written with the
+// formatted conversions. Beside bench/baseline.cpp it shows how much of a run those two cost
+// and how much is left to the program's own code.
 #include <cmath>
 #include <cstdio>
 
@@ -22,10 +24,16 @@ int main(int argc, char**) {
   ask("Slope [30 deg] ? ");
   // The argument count keeps the compiler from working the settings out in advance.
   const double slope = 30.0 * argc, turn = 45.0 * argc, to_radians = 0.017453292519943334;
-  const double miter_gauge =
-      std::atan(1 / (std::cos(slope * to_radians) * std::tan(turn * to_radians)));
-  const double mitered = std::atan(std::tan(slope * to_radians) * std::cos(miter_gauge));
-  std::printf("\nNumber of sides = %d\n", 4 * argc);
+  int slope_quarters = 0, turn_quarters = 0;
+  const double slope_rest = std::remquo(slope, 90.0, &slope_quarters);
+  const double turn_rest = std::remquo(turn, 90.0, &turn_quarters);
+  const double cos_slope = std::cos(slope_rest * to_radians);
+  const double sin_slope = std::sin(slope_rest * to_radians);
+  const double cos_turn = std::cos(turn_rest * to_radians);
+  const double sin_turn = std::sin(turn_rest * to_radians);
+  const double miter_gauge = std::atan(cos_turn / (cos_slope * sin_turn));
+  const double mitered = std::asin(sin_slope * sin_turn);
+  std::printf("\nNumber of sides = %d\n", 4 * argc + slope_quarters + turn_quarters);
   std::printf("Slope = %.4lf deg\n", slope);
   std::printf("Miter gauge angle = %.4lf deg\n", miter_gauge * 57.295779513082195);
   std::printf("Blade tilt (mitered) = %.4lf deg\n", mitered * 57.295779513082195);

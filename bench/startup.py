@@ -1,13 +1,15 @@
 #!/usr/bin/env python3
-"""Measures a whole run of sawangles with two empty answers against the floor, a program that
-reads the two answer lines and writes the same bytes with stdio (bench/baseline.cpp), and beside
-it against that floor with the work every implementation must do: libm's cos, tan and atan and
-the formatted result lines (bench/floor_with_math.cpp). All are built by one CMake build with
-the same compiler and flags.
+"""Measures a whole run of sawangles with two empty answers against the floor with the work
+every implementation must do (bench/floor_with_math.cpp: the answers read, libm's exact
+reduction, sine, cosine, arcsine and arctangent, the formatted result lines), and shows beside
+it the bare floor, a program that only reads the two lines and writes the same bytes with stdio
+(bench/baseline.cpp). All are built by one CMake build with the same compiler and flags.
 
-Figures: instructions (valgrind --tool=callgrind, repeatable), heap blocks (valgrind's "total
-heap usage") and peak resident memory (the kernel's ru_maxrss, the least of several runs). Runs
-use an empty environment, so that the loader's work does not depend on the caller's variables.
+Figures: instructions (valgrind --tool=callgrind, which counts the same for the same binary and
+input whatever the machine is doing), heap blocks (valgrind's "total heap usage") and peak
+resident memory (the kernel's ru_maxrss, the least of several runs). Runs use an empty
+environment, so that the loader's work does not depend on the caller's variables. The exit
+status is 1 when a goal is missed.
 
     bench/startup.py [build-dir]      # default: build-bench, configured and built if needed
 """
@@ -18,13 +20,14 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 ANSWERS = b"\n\n"
-GOALS = {"instructions": 1.2, "heap blocks": 1.0, "peak resident memory": 1.2}
+# sawangles over floor_with_math, at most.
+GOALS = {"instructions": 1.15, "heap blocks": 1.0, "peak resident memory": 1.05}
 RSS_RUNS = 20
 
 
 def build(build_dir):
-    subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release"],
-                   check=True, stdout=subprocess.DEVNULL)
+    subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
+                    "-DSAWANGLES_BENCHMARKS=ON"], check=True, stdout=subprocess.DEVNULL)
     subprocess.run(["cmake", "--build", build_dir, "--target", "sawangles", "baseline", "floor_with_math",
                     "peak_rss_static", "-j"],
                    check=True, stdout=subprocess.DEVNULL)
@@ -64,21 +67,21 @@ def main():
     measures = {"instructions": instructions, "heap blocks": heap_blocks,
                 "peak resident memory": lambda program: peak_rss_kib(launcher, program)}
 
-    print("sawangles against the floor (bench/baseline.cpp), and beside it against the floor")
-    print("with libm's cos, tan and atan and the formatted result lines (bench/floor_with_math.cpp)")
-    print(f"{'figure':<22}{'floor':>10}{'with math':>11}{'sawangles':>11}"
-          f"{'ratio':>7}{'goal':>6}{'':<9}{'to math':>8}")
+    print("sawangles against the floor with the work every implementation must do")
+    print("(bench/floor_with_math.cpp), beside the bare floor (bench/baseline.cpp)")
+    print(f"{'figure':<22}{'bare floor':>11}{'with math':>11}{'sawangles':>11}"
+          f"{'ratio':>7}{'goal':>6}")
     all_met = True
     for figure, measure in measures.items():
         bare, with_math, ours = measure(floor), measure(floor_with_math), measure(program)
-        ratio = ours / bare
+        ratio = ours / with_math
         met = ratio <= GOALS[figure]
         all_met &= met
-        print(f"{figure:<22}{bare:>10,}{with_math:>11,}{ours:>11,}{ratio:>7.2f}{GOALS[figure]:>6.2f}"
-              f"  {'met' if met else 'NOT MET':<7}{ours / with_math:>8.2f}")
+        print(f"{figure:<22}{bare:>11,}{with_math:>11,}{ours:>11,}{ratio:>7.3f}"
+              f"{GOALS[figure]:>6.2f}  {'met' if met else 'NOT MET'}")
     print("(peak resident memory in KiB)")
     print("all goals met" if all_met else "some goals are not met")
-    return 0
+    return 0 if all_met else 1
 
 
 if __name__ == "__main__":

@@ -1,15 +1,26 @@
 #!/usr/bin/env python3
-"""Builds the .deb with cpack, unpacks it with dpkg-deb into a temporary folder and runs the
-unpacked program on a piped dialogue."""
+"""Builds the .deb with cpack, checks its contents and runs lintian on it (no error, no
+warning), then unpacks it with dpkg-deb into a temporary folder and runs the unpacked program.
+
+    deb_test.py BUILD_DIR
+"""
 import glob
+import gzip
 import os
 import subprocess
 import sys
 import tempfile
 
+FILES = ["usr/bin/sawangles", "usr/share/man/man1/sawangles.1.gz",
+         "usr/share/doc/sawangles/copyright", "usr/share/doc/sawangles/changelog.gz",
+         "usr/share/doc/sawangles/angles.svg"]
+
 
 def run(*command, **options):
-    return subprocess.run(command, check=True, capture_output=True, **options)
+    done = subprocess.run(command, capture_output=True, text=True, check=False, **options)
+    if done.returncode != 0:
+        sys.exit(f"{' '.join(command)} failed:\n{done.stdout}\n{done.stderr}")
+    return done.stdout
 
 
 def main():
@@ -20,20 +31,30 @@ def main():
         packages = glob.glob(os.path.join(scratch, "*.deb"))
         if len(packages) != 1:
             sys.exit(f"cpack made {packages}, not one package")
-        fields = run("dpkg-deb", "-f", packages[0], "Package", "Description").stdout.decode()
+        package = packages[0]
+        fields = run("dpkg-deb", "-f", package, "Package", "Description")
         if not fields.startswith("Package: sawangles\nDescription: table-saw settings"):
             sys.exit(f"the package's control fields are {fields!r}")
 
+        # Every tag lintian shows at the levels error and warning is a failure.
+        report = subprocess.run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit",
+                                 package], capture_output=True, text=True, check=False)
+        if report.returncode != 0:
+            sys.exit(f"lintian:\n{report.stdout}{report.stderr}")
+
         root = os.path.join(scratch, "root")
-        run("dpkg-deb", "-x", packages[0], root)
-        for path in ["usr/bin/sawangles", "usr/share/man/man1/sawangles.1"]:
+        run("dpkg-deb", "-x", package, root)
+        for path in FILES:
             if not os.path.isfile(os.path.join(root, path)):
                 sys.exit(f"the package holds no {path}")
-        out = run(os.path.join(root, "usr/bin/sawangles"), input=b"6\n22.5\n").stdout.decode()
+        with gzip.open(os.path.join(root, "usr/share/man/man1/sawangles.1.gz"), "rt") as page:
+            if not page.read().startswith(".TH SAWANGLES 1"):
+                sys.exit("the packaged manual page is not the manual page")
+        out = run(os.path.join(root, "usr/bin/sawangles"), input="6\n22.5\n")
         if not out.endswith("Miter gauge angle = 61.9244 deg\nBlade tilt (mitered) = 11.0311 deg\n"
                             "Blade tilt (butted) = 67.9378 deg\n"):
             sys.exit(f"the unpacked program printed {out!r}")
-    print(f"{os.path.basename(packages[0])} unpacks and runs")
+    print(f"{os.path.basename(package)} is lintian-clean, unpacks and runs")
 
 
 if __name__ == "__main__":

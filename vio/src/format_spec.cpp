@@ -42,32 +42,34 @@ const char* parse_spec(const char* text, format_spec& spec) {
   spec = format_spec{};
   spec.width = spec.precision = -1;
   const char* s = text;
-  for (const char* flag; *s != '\0' && (flag = std::strchr(flag_letters, *s)) != nullptr; ++s)
-    spec.flags |= 1u << (flag - flag_letters);
+  for (; *s != '\0' && is_one_of(*s, flag_letters); ++s)
+    for (unsigned i = 0; flag_letters[i] != '\0'; ++i)
+      if (flag_letters[i] == *s) spec.flags |= 1u << i;
   s = parse_count(s, spec.width, spec);
   if (*s == '.') {
     spec.precision = 0;  // a lone '.' is precision zero
     s = parse_count(s + 1, spec.precision, spec);
   }
-  const std::size_t length = std::strspn(s, length_letters);
+  std::size_t length = 0;
+  while (s[length] != '\0' && is_one_of(s[length], length_letters)) ++length;
   if (length < sizeof spec.length)
     std::memcpy(spec.length, s, length);
   else
     spec.unusable = true;
   s += length;
-  if (*s == '\0' || std::strchr(conversion_letters, *s) == nullptr) return nullptr;
+  if (*s == '\0' || !is_one_of(*s, conversion_letters)) return nullptr;
   spec.letter = *s;
   return s + 1;
 }
 
 const char* find_conversion(const char* text, format_spec& spec, const char*& end) {
-  for (const char* p = std::strchr(text, '%'); p != nullptr; p = std::strchr(p, '%')) {
+  for (const char* p = text; *p != '\0'; ++p) {
+    if (*p != '%') continue;
     if (p[1] == '%') {
-      p += 2;
+      ++p;  // "%%": literal, and so is the second '%'
       continue;
     }
     if ((end = parse_spec(p + 1, spec)) != nullptr) return p;
-    ++p;
   }
   return nullptr;
 }
@@ -99,7 +101,7 @@ void render(const format_spec& spec, char (&format)[rendered_capacity]) {
   *out++ = '%';
   if (spec.flags != 0)
     for (int i = 0; flag_letters[i] != '\0'; ++i)
-      if ((spec.flags & (1u << i)) != 0 && std::strchr(allowed, flag_letters[i]) != nullptr)
+      if ((spec.flags & (1u << i)) != 0 && is_one_of(flag_letters[i], allowed))
         *out++ = flag_letters[i];
   if (spec.width >= 0) out = std::to_chars(out, last, spec.width).ptr;
   if (spec.precision >= 0 && spec.letter != 'c') {

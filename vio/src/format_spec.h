@@ -18,11 +18,24 @@ struct format_spec {
   bool unusable;       ///< a width or precision beyond int, or a length of more than two letters
 };
 
-/// The real conversion letters, the first of which in a letters-only format is its letter.
-inline constexpr char real_letters[] = "eEfFgG";
+// Formats are a few letters long: these loops serve them without the C library's string
+// functions, each of which would bring pages of its own into a run as short as sawangles'.
 
-inline bool is_real_letter(char c) {
-  return c == 'e' || c == 'E' || c == 'f' || c == 'F' || c == 'g' || c == 'G';
+/// Whether `c` is one of the characters of `letters`.
+constexpr bool is_one_of(char c, const char* letters) {
+  for (; *letters != '\0'; ++letters)
+    if (*letters == c) return true;
+  return false;
+}
+
+inline bool is_real_letter(char c) { return is_one_of(c, "eEfFgG"); }
+
+/// The first of e E f F g G in `format`, the letter of a letters-only real format; nullptr
+/// when there is none.
+inline const char* first_real_letter(const char* format) {
+  for (; *format != '\0'; ++format)
+    if (is_real_letter(*format)) return format;
+  return nullptr;
 }
 
 /// Whether the length modifier is exactly `length`: "", or one or two letters.

@@ -200,7 +200,7 @@ int fewest_decimals(std::int8_t code, char letter, const void* value, trials how
 
 int fewest_decimals(const void* value, const char* format, std::FILE* out, trials how) {
   const std::int8_t code = classify(format, out);
-  const char* letter = std::strpbrk(format, real_letters);
+  const char* letter = first_real_letter(format);
   return letter == nullptr ? 10 : fewest_decimals(code, *letter, value, how);
 }
 

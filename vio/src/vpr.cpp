@@ -41,7 +41,7 @@ bool lay_out(std::int8_t code, const char* format, layout& laid) {
     laid.before = std::string_view(format, static_cast<std::size_t>(start - format));
     laid.after = end;
   } else if (is_real(code)) {
-    const char* letter = std::strpbrk(format, real_letters);  // present: it made the code real
+    const char* letter = first_real_letter(format);  // present: it made the code real
     laid.spec = format_spec{};  // a '%' that started no conversion may have left flags
     laid.spec.width = -1;
     laid.spec.precision = 0;
@@ -185,7 +185,7 @@ void print_value(std::FILE* out, const char* name, const void* value, const char
   write_literal(out, laid.before);
   std::fwrite(text.data, 1, text.size, out);
   write_literal(out, after);
-  if (std::strchr(format, '\n') != nullptr && !whole_text_has('\n', '\n')) std::putc('\n', out);
+  if (is_one_of('\n', format) && !whole_text_has('\n', '\n')) std::putc('\n', out);
 }
 
 }  // namespace vio::internal

@@ -1,15 +1,60 @@
 // vio: console value input and output.
 //
-// A format text names the kind of a caller's variable in the manner of a formatted-output
-// conversion, either complete ("%8.2lf") or as the letters after the '%' ("d", "lf"), and may
-// carry literal text after the value ("lf deg"). The routines read or write the variable through
-// an untyped pointer with the width that the format's conversion code gives, whatever the
-// platform's own integer types are. Everything goes through C stdio on standard output and
-// standard input, so a caller mixing printf and vpr sees its lines in order.
+// vpr prints a variable, vin prompts for one with a default, on standard output and standard
+// input through C stdio, so that a caller mixing printf and vpr sees its lines in order. A
+// format text names the variable's kind in the manner of a formatted-output conversion, either
+// complete ("%8.2lf") or as the letters after the '%' ("d", "lf"), and may carry literal text
+// that is printed after the value ("lf mm"). Numbers print and read the same whatever locale
+// the program has set.
+//
+// Which kind a format names is decided by the letters it contains anywhere, its literal text
+// included (cf below), and the variable is read or written with that kind's width whatever the
+// platform's own types are:
+//
+//   format letters              kind                     C++ type
+//   c anywhere                  one character            char
+//   s anywhere (and no c)       a text of 39 characters  char[40]
+//   hd, hi                      8-bit signed integer     std::int8_t
+//   hu                          8-bit unsigned integer   std::uint8_t
+//   d, i                        16-bit signed integer    std::int16_t
+//   u                           16-bit unsigned integer  std::uint16_t
+//   ld, li                      32-bit signed integer    std::int32_t
+//   lu                          32-bit unsigned integer  std::uint32_t
+//   e, f, g and their capitals  32-bit real              float
+//   le, lf, lg, Lf and the like 64-bit real              double
+//
+// Traps that the letters rule sets, each with its example:
+// - The letters of the literal text count: 'lf cm' and 'lf sec' name a character (their 'c'),
+//   'd ft' a 32-bit real (its 'f'), 'd s' a text. A format that does not fit the variable
+//   prints "vpr ERROR" instead of the value ("%" makes no difference: '%lf cm' too).
+// - Any 'e' or 'E' in the printed text brings the engineering form, literal text included:
+//   2.5 with 'lf deg' prints "2.5 E0 deg", 12345.678 with 'le' "12.345678 E3".
+// - "d" is 16 bits whatever int is: an int variable needs "ld"; -5 read into an int through
+//   "d" would leave 65531 in it.
+// - vpr writes a line end only when the format has one ("lf mm\n"); vin's prompt never does.
+// - A text variable's prompt shows its current text where other kinds show the default, and an
+//   empty answer keeps that text.
+//
+// The calls by reference (C++20) check the format against the variable's type: one written in
+// the call does not compile when it names another kind, and the compiler's message names the
+// kind it names and why; one made at run time prints the routine's error line and touches
+// nothing. A text's format is always checked at run time: the pointer routines, which take a
+// text too, would otherwise be as good a match.
 #ifndef VIO_VIO_H
 #define VIO_VIO_H
 
 #include <cstdint>
+
+#define VIO_VERSION_MAJOR 1
+#define VIO_VERSION_MINOR 0
+#define VIO_VERSION_PATCH 0
+
+// The interface of a shared libvio, which hides everything else.
+#if defined(__GNUC__)
+#define VIO_EXPORT __attribute__((visibility("default")))
+#else
+#define VIO_EXPORT
+#endif
 
 namespace vio {
 
@@ -29,22 +74,194 @@ enum conversion : std::int8_t {
 
 /// Classifies a format text by the letters it contains; a negative result names no kind and
 /// writes the line "cf ERROR".
-std::int8_t cf(const char* format);
+VIO_EXPORT std::int8_t cf(const char* format);
 
 /// Fewest decimals, 0 to 9, at which the real at `value` prints and reads back to within 1e-9
 /// with the format's conversion letter; 10 when none does or the format has no such letter.
-int vdec(const void* value, const char* format);
+VIO_EXPORT int vdec(const void* value, const char* format);
 
 /// Writes "name = " (when the name is not empty) and the variable at `value` as the format says,
 /// with fewest decimals, engineering form and thousands separators; writes the line "vpr ERROR"
 /// instead when the format names no kind or a conversion that does not fit the variable.
-void vpr(const char* name, const void* value, const char* format);
+VIO_EXPORT void vpr(const char* name, const void* value, const char* format);
 
 /// Prompts "name [default units] ? ", reads one answer line and stores its value, or the default
 /// when the line holds none; writes the line "VIN ERROR" and reads nothing when the format names
 /// no kind. A text target (code 1) must have room for 39 characters and its end mark.
-void vin(const char* name, void* target, const char* format, double def, const char* units);
+VIO_EXPORT void vin(const char* name, void* target, const char* format, double def,
+                    const char* units);
+
+namespace detail {
+
+/// vpr for a variable of kind `kind`: the line "vpr ERROR", and nothing read, when the format
+/// names another.
+VIO_EXPORT void print_as(std::int8_t kind, const char* name, const void* value,
+                         const char* format);
+
+/// vin for a variable of kind `kind`: the line "VIN ERROR", and nothing read or written, when
+/// the format names another.
+VIO_EXPORT void prompt_as(std::int8_t kind, const char* name, void* target, const char* format,
+                          double def, const char* units);
+
+}  // namespace detail
 
 }  // namespace vio
+
+#if __cplusplus >= 202002L
+#include <cstddef>
+#include <type_traits>
+
+namespace vio {
+
+namespace detail {
+
+/// cf's rule, for the compiler and for cf itself: a 'c' anywhere makes a character, else an
+/// 's' a text; d or i give 16 bits, u unsigned, a real letter a 32-bit real; 'h' takes two
+/// away, 'l' or 'L' adds one to a real and two to anything else.
+constexpr std::int8_t kind_of_format(const char* format) {
+  bool c = false, s = false, d_or_i = false, u = false, real = false, h = false, l = false;
+  for (; *format != '\0'; ++format) {
+    switch (*format) {
+      case 'c': c = true; break;
+      case 's': s = true; break;
+      case 'd':
+      case 'i': d_or_i = true; break;
+      case 'u': u = true; break;
+      case 'e':
+      case 'E':
+      case 'f':
+      case 'F':
+      case 'g':
+      case 'G': real = true; break;
+      case 'h': h = true; break;
+      case 'l':
+      case 'L': l = true; break;
+      default: break;
+    }
+  }
+  if (c) return conv_char;
+  if (s) return conv_text;
+  int code = -1;
+  if (d_or_i) code = conv_int16;
+  if (u) code = conv_uint16;
+  if (real) code = conv_float;
+  if (h) code -= 2;
+  if (l) code += code == conv_float ? 1 : 2;
+  return static_cast<std::int8_t>(code);
+}
+
+/// The kind of each type that the calls by reference take; -100 for any other type.
+template <class T>
+inline constexpr int kind_of = -100;
+template <>
+inline constexpr int kind_of<char> = conv_char;
+template <std::size_t N>
+inline constexpr int kind_of<char[N]> = conv_text;
+template <>
+inline constexpr int kind_of<std::int8_t> = conv_int8;
+template <>
+inline constexpr int kind_of<std::uint8_t> = conv_uint8;
+template <>
+inline constexpr int kind_of<std::int16_t> = conv_int16;
+template <>
+inline constexpr int kind_of<std::uint16_t> = conv_uint16;
+template <>
+inline constexpr int kind_of<std::int32_t> = conv_int32;
+template <>
+inline constexpr int kind_of<std::uint32_t> = conv_uint32;
+template <>
+inline constexpr int kind_of<float> = conv_float;
+template <>
+inline constexpr int kind_of<double> = conv_double;
+
+// What the compiler says when a format written in a call names another kind than the
+// variable's: the name of the function it cannot call tells what the format names and why,
+// and the line before it shows the format.
+void format_names_a_character_because_a_c_anywhere_in_its_text_counts();
+void format_names_a_text_because_an_s_anywhere_in_its_text_counts();
+void format_names_an_8_bit_signed_integer_hd_or_hi();
+void format_names_an_8_bit_unsigned_integer_hu();
+void format_names_a_16_bit_signed_integer_d_is_16_bits_whatever_int_is();
+void format_names_a_16_bit_unsigned_integer_u_is_16_bits();
+void format_names_a_32_bit_signed_integer_ld_or_li();
+void format_names_a_32_bit_unsigned_integer_lu();
+void format_names_a_32_bit_real_an_e_f_or_g_anywhere_in_its_text_counts();
+void format_names_a_64_bit_real_an_e_f_or_g_anywhere_with_an_l();
+void format_names_no_kind_none_of_its_letters_make_one();
+
+consteval void refuse(std::int8_t named) {
+  switch (named) {
+    case conv_char: format_names_a_character_because_a_c_anywhere_in_its_text_counts(); break;
+    case conv_text: format_names_a_text_because_an_s_anywhere_in_its_text_counts(); break;
+    case conv_int8: format_names_an_8_bit_signed_integer_hd_or_hi(); break;
+    case conv_uint8: format_names_an_8_bit_unsigned_integer_hu(); break;
+    case conv_int16: format_names_a_16_bit_signed_integer_d_is_16_bits_whatever_int_is(); break;
+    case conv_uint16: format_names_a_16_bit_unsigned_integer_u_is_16_bits(); break;
+    case conv_int32: format_names_a_32_bit_signed_integer_ld_or_li(); break;
+    case conv_uint32: format_names_a_32_bit_unsigned_integer_lu(); break;
+    case conv_float: format_names_a_32_bit_real_an_e_f_or_g_anywhere_in_its_text_counts(); break;
+    case conv_double: format_names_a_64_bit_real_an_e_f_or_g_anywhere_with_an_l(); break;
+    default: format_names_no_kind_none_of_its_letters_make_one(); break;
+  }
+}
+
+}  // namespace detail
+
+/// A format text for a variable of type T: one written in the call is checked when compiling,
+/// any other (a pointer) when the call runs. A format held in a char array is passed as a
+/// pointer to it.
+template <class T>
+struct format_for {
+  const char* text;
+  bool checked;  ///< known to fit when compiling
+
+  template <std::size_t N>
+  consteval format_for(const char (&format)[N]) : text(format), checked(true) {
+    const std::int8_t named = detail::kind_of_format(format);
+    if (named != detail::kind_of<T>) detail::refuse(named);
+  }
+  template <class Pointer>
+    requires std::is_convertible_v<Pointer, const char*>
+  format_for(Pointer format) : text(format), checked(false) {}
+};
+
+/// The kinds that the calls by reference take, texts apart.
+template <class T>
+concept single_value = detail::kind_of<T> >= 0 && !std::is_array_v<T>;
+
+/// vpr for a variable of one of the kinds, taken by reference.
+template <single_value T>
+void vpr(const char* name, const T& value, std::type_identity_t<format_for<T>> format) {
+  if (format.checked)
+    vpr(name, static_cast<const void*>(&value), format.text);
+  else
+    detail::print_as(detail::kind_of<T>, name, &value, format.text);
+}
+
+/// vpr for a text.
+template <std::size_t N>
+void vpr(const char* name, const char (&text)[N], const char* format) {
+  detail::print_as(conv_text, name, text, format);
+}
+
+/// vin for a variable of one of the kinds, taken by reference.
+template <single_value T>
+void vin(const char* name, T& target, std::type_identity_t<format_for<T>> format, double def,
+         const char* units) {
+  if (format.checked)
+    vin(name, static_cast<void*>(&target), format.text, def, units);
+  else
+    detail::prompt_as(detail::kind_of<T>, name, &target, format.text, def, units);
+}
+
+/// vin for a text, which must have room for 39 characters and its end mark.
+template <std::size_t N>
+void vin(const char* name, char (&text)[N], const char* format, double def, const char* units) {
+  static_assert(N >= 40, "a text answer holds 39 characters and its end mark");
+  detail::prompt_as(conv_text, name, text, format, def, units);
+}
+
+}  // namespace vio
+#endif  // C++20
 
 #endif  // VIO_VIO_H

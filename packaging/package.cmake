@@ -1,0 +1,44 @@
+# cpack -G DEB: the program, its manual page and picture, its copyright and changelog. The
+# library and its header install with cmake --install, for programs of one's own.
+set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/sawangles)
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_SOURCE_DIR}/docs/angles.svg
+        DESTINATION ${doc_dir} COMPONENT program)
+
+# Debian compresses manual pages and changelogs with gzip -9n (no name, no time stamp), so that
+# the same sources make the same package.
+find_program(GZIP gzip REQUIRED)
+foreach(compressed sawangles.1 changelog)
+  if(compressed STREQUAL "changelog")
+    set(source ${CMAKE_CURRENT_LIST_DIR}/changelog)
+  else()
+    set(source ${PROJECT_SOURCE_DIR}/docs/${compressed})
+  endif()
+  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${compressed}.gz
+                     COMMAND ${GZIP} -9n -c ${source} > ${PROJECT_BINARY_DIR}/${compressed}.gz
+                     DEPENDS ${source} VERBATIM)
+  list(APPEND compressed_files ${PROJECT_BINARY_DIR}/${compressed}.gz)
+endforeach()
+add_custom_target(compressed_docs ALL DEPENDS ${compressed_files})
+install(FILES ${PROJECT_BINARY_DIR}/sawangles.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
+        COMPONENT program)
+install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir} COMPONENT program)
+
+set(CPACK_PACKAGE_NAME sawangles)
+set(CPACK_PACKAGE_VENDOR "sawangles maintainers")
+set(CPACK_PACKAGE_CONTACT "sawangles maintainers <maintainers@users.noreply.c-seed-0a888b50.example>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "table-saw settings for polygonal forms with sloped sides")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "sawangles works out how to set a table saw to cut the corners of a tapered
+box, a planter, a hopper or a staved column. Given the number of sides and the
+slope of the sides, it prints the miter gauge angle, the blade tilt for
+mitered corners and the blade tilt for butted corners, to four decimals.
+It asks its two questions on the terminal, or takes them from a pipe.")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_GROUPING ALL_COMPONENTS_IN_ONE)
+set(CPACK_COMPONENTS_ALL program)
+set(CPACK_GENERATOR DEB)
+include(CPack)
