@@ -49,6 +49,16 @@ saw_settings saw_angles(std::int16_t sides, double slope) {
   return {miter_gauge, mitered_tilt, butted_from_mitered(mitered_tilt, side.tan_sign < 0)};
 }
 
+gauge_and_tilt on_edge(double miter_gauge, double tilt) {
+  // Flat, the cut plane's normal in the board's frame (along its edge, across its face, out of
+  // its face) is (cos T sin M, cos T cos M, sin T). On edge, the face and the width swap
+  // places: (cos T' sin M', sin T', cos T' cos M') must be the same plane.
+  const direction gauge = direction_of(miter_gauge);
+  const direction lean = direction_of(tilt);
+  return {to_degrees(std::atan(lean.cos * gauge.sin / lean.sin)),
+          to_degrees(std::asin(lean.cos * gauge.cos))};
+}
+
 double shown_setting(double degrees, int decimals) {
   if (std::isnan(degrees)) return std::fabs(degrees);
   // Only a negative value above -1 can print as "-0.00...": the C library says which do.

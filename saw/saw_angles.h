@@ -17,6 +17,19 @@ struct saw_settings {
 /// count, and a side count of 0, which has no corner, gives three NaNs.
 saw_settings saw_angles(std::int16_t sides, double slope);
 
+/// A miter gauge angle (from the blade) and a blade tilt (from vertical), in degrees.
+struct gauge_and_tilt {
+  double miter_gauge;
+  double tilt;
+};
+
+/// The settings that cut the same plane through the board when it stands on its edge, its face
+/// against a tall fence on the miter gauge, as when it lies flat with the gauge at
+/// `miter_gauge` and the blade at `tilt` (0 to 90): for a tilt past what the saw reaches. The
+/// blade then tilts asin(cos tilt cos gauge) and the gauge stands atan(cos tilt sin gauge /
+/// sin tilt) from the blade.
+gauge_and_tilt on_edge(double miter_gauge, double tilt);
+
 /// A setting as it is to be printed with `decimals` decimals (0 to 17): +0 where it would
 /// print as a negative zero ("-0.0000"), and a NaN without its sign, so that every platform
 /// prints "nan".

@@ -8,6 +8,8 @@
 #include <limits>
 #include <string>
 
+#include "geometry.h"
+
 namespace {
 
 /// A setting as the program prints it.
@@ -109,6 +111,44 @@ TEST(ShownSetting, NoNegativeZeroNoSignedNan) {
   EXPECT_EQ(printed(-0.4, 0), "0");
   EXPECT_EQ(printed(-0.6, 0), "-1");
   EXPECT_EQ(printed(-std::numeric_limits<double>::quiet_NaN()), "nan");
+}
+
+// The cut plane that a table saw makes, worked out in 3D: the blade's plane contains the feed
+// direction (x on the table) and leans `tilt` from vertical; the board's edge rides on the gauge
+// face, `gauge` from the blade. The normal is given in the board's own frame: along its edge,
+// across its face, out of its face.
+vector3 cut_normal(double gauge, double tilt, bool standing_on_edge) {
+  const double m = radians(gauge), t = radians(tilt);
+  const vector3 blade{0, std::cos(t), std::sin(t)};
+  const vector3 along{std::cos(m), std::sin(m), 0};  // the board's edge, on the gauge face
+  // Flat, the face lies on the table; on edge, the face stands against the fence and the
+  // width runs up from the table.
+  const vector3 flat_across{-std::sin(m), std::cos(m), 0};
+  const vector3 up{0, 0, 1};
+  const vector3 across = standing_on_edge ? up : flat_across;
+  const vector3 out = standing_on_edge ? flat_across : up;
+  return {dot(blade, along), dot(blade, across), dot(blade, out)};
+}
+
+TEST(OnEdge, StandingOnEdgeCutsTheSamePlane) {
+  const double cases[][2] = {{61.9244, 67.9378},
+                             {76.0958, 78.6316},
+                             {84.2749, 29.4987},
+                             {90, 45},
+                             {49.1066, 48.5904},
+                             {30, 5},
+                             {0, 80}};
+  for (const auto& c : cases) {
+    const gauge_and_tilt edge = on_edge(c[0], c[1]);
+    const vector3 flat = cut_normal(c[0], c[1], false);
+    const vector3 standing = cut_normal(edge.miter_gauge, edge.tilt, true);
+    // The same plane: the normals agree up to their sign.
+    const double agreement = std::fabs(dot(flat, standing));
+    EXPECT_NEAR(agreement, 1.0, 1e-12) << c[0] << " / " << c[1];
+  }
+  // Upright sides of a box: a 45 degree bevel flat is a 45 degree gauge with the board on edge.
+  EXPECT_EQ(printed(on_edge(90, 45).miter_gauge), "45.0000");
+  EXPECT_EQ(printed(on_edge(90, 45).tilt), "0.0000");
 }
 
 }  // namespace

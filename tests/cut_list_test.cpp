@@ -1,0 +1,206 @@
+// The cut list against a 3D model of the form built from first principles: the planes of one
+// board's faces, of its level top and bottom and of the corners' miters, their corners found
+// where three planes meet, and the boards laid head to tail on a plank with a kerf between.
+#include "cut_list.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "geometry.h"
+
+namespace {
+
+/// One board in the form's frame (z up, the board on the side of -y) and what the model
+/// measures of it.
+struct board_model {
+  // Corners by [outside 0 / inside 1][bottom 0 / top 1][left 0 / right 1].
+  vector3 corner[2][2][2];
+  vector3 along, up_face, into;  // the board's frame: its edge, up its face, into it
+  plane face, right_end, butt;   // the outside face, the right miter, the next board's inside
+};
+
+board_model model(const form& f) {
+  const double s = radians(f.slope), turn = radians(180.0 / f.sides);
+  const double apothem = f.bottom_flats / 2;
+  board_model b{};
+  // The outside face passes through the bottom edge, apothem out from the axis, and leans out
+  // going up; the inside face lies the thickness further in.
+  const vector3 inward{0, std::sin(s), std::cos(s)};
+  const plane faces[2] = {{inward, -apothem * std::sin(s)},
+                          {inward, -apothem * std::sin(s) + f.thickness}};
+  const plane levels[2] = {{{0, 0, 1}, 0}, {{0, 0, 1}, f.height}};
+  // The miters are the vertical planes through the axis and the polygon's corners.
+  const plane ends[2] = {{{-std::cos(turn), std::sin(turn), 0}, 0},
+                         {{std::cos(turn), std::sin(turn), 0}, 0}};
+  for (int face = 0; face < 2; ++face)
+    for (int level = 0; level < 2; ++level)
+      for (int end = 0; end < 2; ++end)
+        b.corner[face][level][end] = meet(faces[face], levels[level], ends[end]);
+  b.along = {1, 0, 0};
+  // Up the face, square to the edges: the end edges slant along x as well.
+  const vector3 rise = b.corner[0][1][1] - b.corner[0][0][1];
+  b.up_face = unit(rise - dot(rise, b.along) * b.along);
+  b.into = inward;
+  b.face = faces[0];
+  b.right_end = ends[1];
+  // The next board round the corner is this one turned by twice the corner's turn.
+  const double c = std::cos(2 * turn), sn = std::sin(2 * turn);
+  b.butt = {{-sn * inward.y, c * inward.y, inward.z}, faces[1].offset};
+  return b;
+}
+
+/// The settings that cut `end` through the board lying flat: the gauge is the angle between
+/// the cut line on the face and the board's edge, the tilt the angle of the plane from the
+/// face's normal.
+gauge_and_tilt settings_for(const board_model& b, const vector3& end) {
+  const vector3 n = unit(end);
+  const double along = std::fabs(dot(n, b.along)), across = std::fabs(dot(n, b.up_face));
+  return {degrees(std::atan2(along, across)), degrees(std::asin(std::fabs(dot(n, b.into))))};
+}
+
+/// The corners in the board's own frame: along its edge, up its face from the outside bottom
+/// edge, into it from the outside face.
+std::vector<vector3> board_frame(const board_model& b) {
+  const vector3 origin = b.corner[0][0][0];
+  std::vector<vector3> points;
+  for (const auto& face : b.corner)
+    for (const auto& level : face)
+      for (const vector3& p : level)
+        points.push_back(
+            {dot(p - origin, b.along), dot(p - origin, b.up_face), dot(p - origin, b.into)});
+  return points;
+}
+
+/// The plank that N boards take laid head to tail, each turned over (about the plank's
+/// length) from the one before, each pair sharing a cut: the next board is slid along until
+/// its end plane lies one kerf beyond the last one's.
+double plank_length(const form& f, const board_model& b) {
+  const std::vector<vector3> corners = board_frame(b);
+  double low = 1e300, high = -1e300;
+  for (const vector3& p : corners) {
+    low = std::min(low, p.y);
+    high = std::max(high, p.y);
+  }
+  const auto turned_over = [&](vector3 p) {
+    return vector3{p.x, low + high - p.y, f.thickness - p.z};
+  };
+  // The right end's plane through the board frame: corners 1, 3, 5, 7 are the right ones.
+  const auto end_plane = [](const std::vector<vector3>& c, bool right) {
+    const int k = right ? 1 : 0;
+    const vector3 n = unit(cross(c[k + 2] - c[k], c[k + 4] - c[k]));
+    return plane{dot(n, vector3{1, 0, 0}) < 0 ? -1.0 * n : n, 0.0};
+  };
+  std::vector<vector3> board = corners;
+  double first = 1e300, last = -1e300;
+  for (int k = 0; k < f.sides; ++k) {
+    if (k > 0) {
+      std::vector<vector3> next;
+      for (const vector3& p : corners) next.push_back(k % 2 == 1 ? turned_over(p) : p);
+      const plane right = end_plane(board, true);
+      const double right_at = dot(right.normal, board[1]);
+      const double left_at = dot(right.normal, next[0]);  // corner 0 is on the left end
+      const double slide = (right_at + f.kerf - left_at) / right.normal.x;
+      for (vector3& p : next) p.x += slide;
+      board = next;
+    }
+    for (const vector3& p : board) {
+      first = std::min(first, p.x);
+      last = std::max(last, p.x);
+    }
+  }
+  return last - first;
+}
+
+void expect_agrees_with_model(const form& f) {
+  const cut_list c = cut_list_for(f);
+  const board_model b = model(f);
+  const auto gap = [](vector3 a, vector3 b) { return length(a - b); };
+  const std::string where = std::to_string(f.sides) + " sides at " + std::to_string(f.slope);
+  EXPECT_NEAR(c.bottom_edge, gap(b.corner[0][0][0], b.corner[0][0][1]), 1e-9) << where;
+  EXPECT_NEAR(c.top_edge, gap(b.corner[0][1][0], b.corner[0][1][1]), 1e-9) << where;
+  EXPECT_NEAR(c.slope_width, dot(b.corner[0][1][1] - b.corner[0][0][1], b.up_face), 1e-9) << where;
+  double low = 1e300, high = -1e300;
+  for (const vector3& p : board_frame(b)) {
+    low = std::min(low, p.y);
+    high = std::max(high, p.y);
+  }
+  EXPECT_NEAR(c.blank_width, high - low, 1e-9) << where;
+  EXPECT_NEAR(c.top_flats, 2 * std::fabs(b.corner[0][1][1].y), 1e-9) << where;
+  // The edges are cut level: the bottom's plane through the board lying on its face.
+  const double edge_angle = degrees(std::acos(std::fabs(dot(b.face.normal, {0, 0, 1}))));
+  EXPECT_NEAR(c.edge_bevel, 90 - edge_angle, 1e-9) << where;
+  EXPECT_NEAR(c.plank_length, plank_length(f, b), 1e-9) << where;
+
+  // The saw settings themselves: the miter plane and the next board's inside face.
+  const gauge_and_tilt mitered = settings_for(b, b.right_end.normal);
+  const gauge_and_tilt butted = settings_for(b, b.butt.normal);
+  EXPECT_NEAR(c.settings.miter_gauge, mitered.miter_gauge, 1e-9) << where;
+  EXPECT_NEAR(c.settings.mitered_tilt, mitered.tilt, 1e-9) << where;
+  EXPECT_NEAR(c.settings.miter_gauge, butted.miter_gauge, 1e-9) << where;
+  EXPECT_NEAR(std::fabs(c.settings.butted_tilt), butted.tilt, 1e-9) << where;
+}
+
+TEST(CutList, AgreesWithA3DModelOfTheBoards) {
+  const form forms[] = {
+      {6, 80, 300, 250, 19, 3},  // the planter of the worked example
+      {4, 90, 100, 200, 20, 3},  // an upright box
+      {3, 45, 50, 400, 10, 0},      {12, 22.5, 40, 600, 12, 2.5},
+      {8, 60, 10, 24, 0.75, 0.125}, {5, 89.5, 300, 120, 25, 4},
+  };
+  for (const form& f : forms) expect_agrees_with_model(f);
+}
+
+// Figures published for such forms.
+TEST(CutList, PublishedFigures) {
+  // Six upright sides 24 in across the flats: sides of 13.85641 in, 13-55/64.
+  const cut_list hexagon = cut_list_for({6, 90, 10, 24, 0.75, 0.125});
+  EXPECT_NEAR(hexagon.bottom_edge, 13.85641, 5e-6);
+  char fraction[64];
+  EXPECT_STREQ(to_sixty_fourths(hexagon.bottom_edge, fraction), "13-55/64");
+
+  // Twelve sides 36 in across the corners at the bottom, 29 in along the slope, leaning 15
+  // degrees from vertical: bottom edges 9.317 in, top edges 13.34 in.
+  const double across_flats = 36 * std::cos(radians(15));
+  const cut_list dodecagon =
+      cut_list_for({12, 75, 29 * std::sin(radians(75)), across_flats, 1, 0.125});
+  EXPECT_NEAR(dodecagon.bottom_edge, 9.317, 5e-4);
+  EXPECT_NEAR(dodecagon.top_edge, 13.34, 5e-3);
+  EXPECT_NEAR(dodecagon.slope_width, 29, 1e-9);
+}
+
+TEST(CutList, SixtyFourthsReduced) {
+  const std::pair<double, const char*> table[] = {
+      {13.85641, "13-55/64"}, {9.3125, "9-5/16"}, {0.5, "1/2"},  {13.996, "14"},
+      {0.0078, "0"},          {2.25, "2-1/4"},    {1e9, nullptr}};
+  for (const auto& [inches, expected] : table) {
+    char text[64];
+    const char* shown = to_sixty_fourths(inches, text);
+    if (expected == nullptr)
+      EXPECT_EQ(shown, nullptr) << inches;
+    else
+      EXPECT_STREQ(shown, expected) << inches;
+  }
+}
+
+TEST(CutList, FormsWithoutACutList) {
+  char text[200];
+  EXPECT_STREQ(sides_fault(2, text), "a form needs 3 sides or more, not 2");
+  EXPECT_EQ(sides_fault(3, text), nullptr);
+  EXPECT_STREQ(slope_fault(0, text),
+               "the slope must be above 0 and at most 90 degrees (90: upright sides), not 0");
+  EXPECT_NE(slope_fault(90.000001, text), nullptr);
+  EXPECT_NE(slope_fault(std::nan(""), text), nullptr);
+  EXPECT_EQ(slope_fault(90, text), nullptr);
+  EXPECT_STREQ(measures_fault({6, 80, 300, 30, 19, 3}, "mm", text),
+               "boards 19 mm thick leave no inside in a form 30 mm across the flats");
+  EXPECT_STREQ(measures_fault({6, 80, -1, 250, 19, 3}, "mm", text),
+               "the height must be above 0 mm, not -1");
+  EXPECT_NE(measures_fault({6, 80, 300, 250, 19, -1}, "mm", text), nullptr);
+  EXPECT_EQ(measures_fault({6, 80, 300, 250, 19, 0}, "mm", text), nullptr);
+}
+
+}  // namespace
