@@ -19,7 +19,9 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-ANSWERS = b"\n\n"
+# A run as measured: the command line after the program's name and the answers it reads.
+SAWANGLES = ([], b"\n\n")
+COMPANIONS = {"sawchart": ([], b""), "sawcuts": ([], b"\n" * 7)}
 # sawangles over floor_with_math, at most.
 GOALS = {"instructions": 1.15, "heap blocks": 1.0, "peak resident memory": 1.05}
 RSS_RUNS = 20
@@ -28,31 +30,35 @@ RSS_RUNS = 20
 def build(build_dir):
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
                     "-DSAWANGLES_BENCHMARKS=ON"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "--target", "sawangles", "baseline", "floor_with_math",
-                    "peak_rss_static", "-j"],
+    subprocess.run(["cmake", "--build", build_dir, "--target", "sawangles", "sawchart", "sawcuts",
+                    "baseline", "floor_with_math", "peak_rss_static", "-j"],
                    check=True, stdout=subprocess.DEVNULL)
 
 
-def valgrind(tool_args, program):
-    run = subprocess.run(["valgrind", *tool_args, program], input=ANSWERS, env={},
+def valgrind(tool_args, program, run_as=SAWANGLES):
+    args, answers = run_as
+    run = subprocess.run(["valgrind", *tool_args, program, *args], input=answers, env={},
                          capture_output=True, check=True)
     return run.stderr.decode()
 
 
-def instructions(program):
-    report = valgrind(["--tool=callgrind", "--callgrind-out-file=/dev/null"], program)
+def instructions(program, run_as=SAWANGLES):
+    report = valgrind(["--tool=callgrind", "--callgrind-out-file=/dev/null"], program, run_as)
     return int(re.search(r"Collected : (\d+)", report).group(1))
 
 
-def heap_blocks(program):
-    report = valgrind(["--tool=memcheck"], program)
+def heap_blocks(program, run_as=SAWANGLES):
+    report = valgrind(["--tool=memcheck"], program, run_as)
     return int(re.search(r"total heap usage: ([\d,]+) allocs", report).group(1).replace(",", ""))
 
 
-def peak_rss_kib(launcher, program):
+def peak_rss_kib(launcher, program, run_as=SAWANGLES):
     """The least of several runs under bench/peak_rss, which reports on standard error."""
+    args, answers = run_as
+
     def once():
-        run = subprocess.run([launcher, program], input=ANSWERS, capture_output=True, check=True)
+        run = subprocess.run([launcher, program, *args], input=answers, capture_output=True,
+                             check=True)
         return int(run.stderr)
     return min(once() for _ in range(RSS_RUNS))
 
@@ -65,7 +71,8 @@ def main():
     floor_with_math = os.path.join(build_dir, "bench", "floor_with_math")
     program = os.path.join(build_dir, "saw", "sawangles")
     measures = {"instructions": instructions, "heap blocks": heap_blocks,
-                "peak resident memory": lambda program: peak_rss_kib(launcher, program)}
+                "peak resident memory": lambda program, run_as=SAWANGLES:
+                peak_rss_kib(launcher, program, run_as)}
 
     print("sawangles against the floor with the work every implementation must do")
     print("(bench/floor_with_math.cpp), beside the bare floor (bench/baseline.cpp)")
@@ -81,6 +88,13 @@ def main():
               f"{GOALS[figure]:>6.2f}  {'met' if met else 'NOT MET'}")
     print("(peak resident memory in KiB)")
     print("all goals met" if all_met else "some goals are not met")
+
+    # The companions, beside sawangles (no goals): sawchart's default chart, sawcuts' defaults.
+    print(f"\n{'figure':<22}{'sawangles':>11}" + "".join(f"{name:>11}" for name in COMPANIONS))
+    for figure, measure in measures.items():
+        row = [measure(program)] + [measure(os.path.join(build_dir, name, name), run_as)
+                                    for name, run_as in COMPANIONS.items()]
+        print(f"{figure:<22}" + "".join(f"{value:>11,}" for value in row))
     return 0 if all_met else 1
 
 

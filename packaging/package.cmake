@@ -7,20 +7,22 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_SOURCE_DIR}/docs/ang
 # Debian compresses manual pages and changelogs with gzip -9n (no name, no time stamp), so that
 # the same sources make the same package.
 find_program(GZIP gzip REQUIRED)
-foreach(compressed sawangles.1 changelog)
-  if(compressed STREQUAL "changelog")
-    set(source ${CMAKE_CURRENT_LIST_DIR}/changelog)
+set(pages sawangles sawchart sawcuts)
+set(compressed_files)
+foreach(source IN LISTS pages ITEMS changelog)
+  if(source STREQUAL "changelog")
+    set(path ${CMAKE_CURRENT_LIST_DIR}/changelog)
+    set(compressed ${PROJECT_BINARY_DIR}/changelog.gz)
   else()
-    set(source ${PROJECT_SOURCE_DIR}/docs/${compressed})
+    set(path ${PROJECT_SOURCE_DIR}/docs/${source}.1)
+    set(compressed ${PROJECT_BINARY_DIR}/${source}.1.gz)
+    install(FILES ${compressed} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1 COMPONENT program)
   endif()
-  add_custom_command(OUTPUT ${PROJECT_BINARY_DIR}/${compressed}.gz
-                     COMMAND ${GZIP} -9n -c ${source} > ${PROJECT_BINARY_DIR}/${compressed}.gz
-                     DEPENDS ${source} VERBATIM)
-  list(APPEND compressed_files ${PROJECT_BINARY_DIR}/${compressed}.gz)
+  add_custom_command(OUTPUT ${compressed} COMMAND ${GZIP} -9n -c ${path} > ${compressed}
+                     DEPENDS ${path} VERBATIM)
+  list(APPEND compressed_files ${compressed})
 endforeach()
 add_custom_target(compressed_docs ALL DEPENDS ${compressed_files})
-install(FILES ${PROJECT_BINARY_DIR}/sawangles.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1
-        COMPONENT program)
 install(FILES ${PROJECT_BINARY_DIR}/changelog.gz DESTINATION ${doc_dir} COMPONENT program)
 
 set(CPACK_PACKAGE_NAME sawangles)
@@ -31,7 +33,9 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "sawangles works out how to set a table saw
 box, a planter, a hopper or a staved column. Given the number of sides and the
 slope of the sides, it prints the miter gauge angle, the blade tilt for
 mitered corners and the blade tilt for butted corners, to four decimals.
-It asks its two questions on the terminal, or takes them from a pipe.")
+It asks its two questions on the terminal, or takes them from a pipe.
+sawchart prints the settings as a chart to pin up, in text, CSV or SVG, and
+sawcuts prints a form's cut list: its boards' sizes and the plank for them.")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)

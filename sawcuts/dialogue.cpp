@@ -45,23 +45,23 @@ void print_on_edge(const char* what, double miter_gauge, double tilt, bool rip) 
     std::printf(", miter gauge %.*lf deg\n", decimals, shown_setting(edge.miter_gauge, decimals));
 }
 
-/// Says on standard error why there is no cut list, when `fault` is a reason.
-bool refused(const char* fault) {
+/// Says why there is no cut list, when `fault` is a reason.
+bool refused(std::FILE* errors, const char* fault) {
   if (fault == nullptr) return false;
-  std::fprintf(stderr, "sawcuts: %s\n", fault);
+  std::fprintf(errors, "sawcuts: %s\n", fault);
   return true;
 }
 
-bool read_failed() {
+bool read_failed(std::FILE* errors) {
   if (!std::ferror(stdin)) return false;
   const int error = errno;
-  std::fprintf(stderr, "sawcuts: cannot read standard input: %s\n", std::strerror(error));
+  std::fprintf(errors, "sawcuts: cannot read standard input: %s\n", std::strerror(error));
   return true;
 }
 
 }  // namespace
 
-int cut_list_dialogue() {
+int cut_list_dialogue(std::FILE* errors) {
   std::puts("SAW CUTS FOR POLYGONAL FORMS\n");
 
   // Each answer is checked as soon as it is in, so that nobody is asked about a form that has
@@ -71,14 +71,14 @@ int cut_list_dialogue() {
   char fault[200];
   vio::vin("Units", units, "s", 0, "");
   vio::vin("Number of sides", f.sides, "d", 6.0, "");
-  if (read_failed() || refused(sides_fault(f.sides, fault))) return 1;
+  if (read_failed(errors) || refused(errors, sides_fault(f.sides, fault))) return 1;
   vio::vin("Slope", f.slope, "lf", 80.0, "deg");
-  if (read_failed() || refused(slope_fault(f.slope, fault))) return 1;
+  if (read_failed(errors) || refused(errors, slope_fault(f.slope, fault))) return 1;
   vio::vin("Height", f.height, "lf", 300.0, units);
   vio::vin("Width across the flats at the bottom", f.bottom_flats, "lf", 250.0, units);
   vio::vin("Board thickness", f.thickness, "lf", 19.0, units);
   vio::vin("Saw kerf", f.kerf, "lf", 3.0, units);
-  if (read_failed() || refused(measures_fault(f, units, fault))) return 1;
+  if (read_failed(errors) || refused(errors, measures_fault(f, units, fault))) return 1;
 
   const cut_list c = cut_list_for(f);
   std::putchar('\n');
@@ -104,7 +104,7 @@ int cut_list_dialogue() {
   std::puts("one before, so that one cut makes the ends of two, and a kerf between each two)");
 
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("sawcuts: the cut list could not be written to standard output\n", stderr);
+    std::fputs("sawcuts: the cut list could not be written to standard output\n", errors);
     return 1;
   }
   return 0;

@@ -12,6 +12,8 @@ import sys
 import tempfile
 
 FILES = ["usr/bin/sawangles", "usr/share/man/man1/sawangles.1.gz",
+         "usr/bin/sawchart", "usr/share/man/man1/sawchart.1.gz",
+         "usr/bin/sawcuts", "usr/share/man/man1/sawcuts.1.gz",
          "usr/share/doc/sawangles/copyright", "usr/share/doc/sawangles/changelog.gz",
          "usr/share/doc/sawangles/angles.svg"]
 
@@ -37,7 +39,7 @@ def main():
             sys.exit(f"the package's control fields are {fields!r}")
 
         # Every tag lintian shows at the levels error and warning is a failure.
-        report = subprocess.run(["lintian", "--fail-on", "error,warning", "--no-tag-display-limit",
+        report = subprocess.run(["lintian", "--fail-on", "error,warning", "--tag-display-limit", "0",
                                  package], capture_output=True, text=True, check=False)
         if report.returncode != 0:
             sys.exit(f"lintian:\n{report.stdout}{report.stderr}")
@@ -54,6 +56,12 @@ def main():
         if not out.endswith("Miter gauge angle = 61.9244 deg\nBlade tilt (mitered) = 11.0311 deg\n"
                             "Blade tilt (butted) = 67.9378 deg\n"):
             sys.exit(f"the unpacked program printed {out!r}")
+        chart = run(os.path.join(root, "usr/bin/sawchart"), "--sides", "6", "--slopes", "80:80:1")
+        if "   80  84.27\n" not in chart:
+            sys.exit(f"the unpacked sawchart printed {chart!r}")
+        cuts = run(os.path.join(root, "usr/bin/sawcuts"), input="\n" * 7)
+        if "Plank length = " not in cuts:
+            sys.exit(f"the unpacked sawcuts printed {cuts!r}")
     print(f"{os.path.basename(package)} is lintian-clean, unpacks and runs")
 
 

@@ -12,7 +12,8 @@ import subprocess
 import sys
 import tempfile
 
-INSTALLED_FILES = ["bin/sawangles", "share/man/man1/sawangles.1.gz",
+INSTALLED_FILES = ["bin/sawangles", "share/man/man1/sawangles.1.gz", "bin/sawchart",
+                   "share/man/man1/sawchart.1.gz", "bin/sawcuts", "share/man/man1/sawcuts.1.gz",
                    "share/doc/sawangles/copyright", "share/doc/sawangles/changelog.gz",
                    "share/doc/sawangles/angles.svg", "include/vio/vio.h",
                    "lib/cmake/vio/vioConfig.cmake", "lib/cmake/vio/vioConfigVersion.cmake",
