@@ -226,4 +226,29 @@ TEST(Sawcuts, FormsWithoutACutListSayWhyAndExitOne) {
   EXPECT_EQ(r.err, "sawcuts: cannot read standard input: Is a directory\n");
 }
 
+TEST(Sawcuts, TakesOnlyHelpAndVersion) {
+  program_run how;
+  how.args = {"--help"};
+  const program_result help = run_program(SAWCUTS_PATH, how);
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: sawcuts [OPTION]\n", 0), 0u) << help.out;
+  how.args = {"--version"};
+  const program_result version = run_program(SAWCUTS_PATH, how);
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "sawcuts 1.0.0\n");
+  const std::pair<std::vector<std::string>, const char*> usage_errors[] = {
+      {{"--sides"}, "sawcuts: unknown option '--sides' (sawcuts --help tells the usage)\n"},
+      {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help tells the usage)\n"},
+      {{"--help", "6"}, "sawcuts: unexpected argument '6' (sawcuts --help tells the usage)\n"},
+  };
+  for (const auto& [args, error] : usage_errors) {
+    how.args = args;
+    how.input = "\n\n\n\n\n\n\n";
+    const program_result r = run_program(SAWCUTS_PATH, how);
+    EXPECT_EQ(r.status, 2) << args[0];
+    EXPECT_EQ(r.err, error);
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 }  // namespace

@@ -1,0 +1,209 @@
+#!/usr/bin/env python3
+"""The numbers in the manual pages and the README against the programs that produce them.
+
+Every example line shown as program output must be a line the program prints for those
+answers; every sentence about setting the saw that quotes a setting, or a figure worked out
+from one, must say the same in the manual and in the README, with the figure computed here
+from what the programs print. The pictures must be well-formed SVG.
+
+usage: docs_test.py SOURCE_DIR SAWANGLES SAWCUTS SAWCHART
+"""
+import math
+import os
+import re
+import subprocess
+import sys
+import xml.etree.ElementTree as ElementTree
+
+SOURCE, SAWANGLES, SAWCUTS, SAWCHART = sys.argv[1:5]
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+
+
+def run(program, answers="", args=()):
+    result = subprocess.run([program, *args], input=answers.encode(), capture_output=True,
+                            env={"PATH": "/usr/bin:/bin"}, check=False)
+    if result.returncode != 0:
+        sys.exit(f"{program} {' '.join(args)} with {answers!r} failed: {result.stderr!r}")
+    return result.stdout.decode()
+
+
+def settings(sides, slope):
+    """The three settings sawangles prints, as the printed texts."""
+    out = run(SAWANGLES, f"{sides}\n{slope}\n")
+    return [re.search(re.escape(label) + r" = (\S+) deg", out).group(1)
+            for label in ("Miter gauge angle", "Blade tilt (mitered)", "Blade tilt (butted)")]
+
+
+def fixed(value, decimals):
+    return f"{value:.{decimals}f}"
+
+
+def read(path):
+    with open(os.path.join(SOURCE, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def words(text):
+    """Text with its lines run together, as a reader takes it in."""
+    return " ".join(text.split())
+
+
+def manual_text(page):
+    """The manual page as man renders it, without hyphens or justification."""
+    rendered = subprocess.run(["man", "--no-hyphenation", "--no-justification", "-l",
+                               os.path.join(SOURCE, "docs", page)],
+                              env={"PATH": "/usr/bin:/bin", "MANWIDTH": "2000"},
+                              capture_output=True, check=True).stdout.decode()
+    return words(rendered)
+
+
+def manual_section(text, heading, next_heading):
+    start = text.index(heading)
+    return text[start:text.index(next_heading, start)]
+
+
+def readme_section(text, heading):
+    start = text.index(heading)
+    end = text.find("\n## ", start + 1)
+    return words(re.sub(r"\*\*|\*|`", "", text[start:end]))
+
+
+def manual_examples(source):
+    """The lines of the manual's example displays, with groff's escapes undone."""
+    lines = []
+    for block in re.findall(r"^\.EX\n(.*?)^\.EE\n", source, re.M | re.S):
+        for line in block.splitlines():
+            for escape, plain in ((r"\(aq", "'"), (r"\-", "-"), (r"\e", "\\"), (r"\&", "")):
+                line = line.replace(escape, plain)
+            lines.append(line)
+    return lines
+
+
+def readme_examples(source):
+    return [line for block in re.findall(r"^```text\n(.*?)^```\n", source, re.M | re.S)
+            for line in block.splitlines()]
+
+
+# What the programs print.
+outputs = [
+    run(SAWANGLES, "6\n22.5\n"), run(SAWANGLES, "6\n80\n"), run(SAWANGLES, "\n\n"),
+    run(SAWCUTS, "\n" * 7), run(SAWCUTS, "in\n6\n90\n12\n24\n0.75\n0.125\n"),
+    run(SAWCHART, args=["--sides", "6,8,12", "--slopes", "60:90:2.5"]),
+]
+printed_lines = {line for out in outputs for line in out.splitlines()}
+printed_prompts = "".join(outputs)
+
+
+def check_example_lines(where, lines):
+    for line in lines:
+        if line.startswith("$ ") or line in ("...", ""):
+            continue
+        if " ? " in line:  # a prompt with the answer the person typed after it
+            prompt = line[:line.index(" ? ") + 3]
+            check(prompt in printed_prompts, f"{where}: no program prints the prompt {prompt!r}")
+        else:
+            check(line in printed_lines, f"{where}: no program prints the line {line!r}")
+
+
+for page in ("sawangles.1", "sawcuts.1", "sawchart.1"):
+    check_example_lines(page, manual_examples(read(f"docs/{page}")))
+check_example_lines("README.md", readme_examples(read("README.md")))
+
+# The figures of setting the saw, from the settings.
+gauge, mitered, butted = settings(6, 80)
+shallow = settings(6, 22.5)
+box = settings(4, 30)
+edge = re.search(r"Blade tilt \(butted\) is past 45 deg: .*?blade tilt (\S+) deg, miter gauge "
+                 r"(\S+) deg", run(SAWCUTS, "mm\n6\n22.5\n\n\n\n\n"), re.S)
+edge_tilt, edge_gauge = edge.groups()
+
+# The settings on edge as the texts give them, from the settings flat.
+m, t = math.radians(float(shallow[0])), math.radians(float(shallow[2]))
+check(abs(math.degrees(math.asin(math.cos(t) * math.cos(m))) - float(edge_tilt)) < 2e-4,
+      "the tilt on edge is not asin(cos T cos M)")
+check(abs(math.degrees(math.atan(math.cos(t) * math.sin(m) / math.sin(t))) - float(edge_gauge))
+      < 2e-4, "the gauge on edge is not atan(cos T sin M / sin T)")
+
+# Three sides: the mitered tilt passes 45, and the butted tilt 90 - 2 x mitered turns negative,
+# where sin(slope) sin(60) = sin(45).
+turn = math.degrees(math.asin(math.sqrt(2 / 3)))
+below, above = (float(settings(3, fixed(turn + d, 4))[2]) for d in (-1e-3, 1e-3))
+check(below > 0 > above, f"the butted tilt of three sides does not turn negative at {turn:.4f}")
+
+sides, error = 6, 0.1
+cuts = 2 * sides
+last_joint = cuts * error
+thickness = 19
+across = thickness / math.cos(math.radians(float(mitered)))
+gap = across * math.tan(math.radians(last_joint))
+
+setting_facts = [
+    f"three sides give at slopes above {turn:.4f}",
+    f"the gauge is {gauge} from the blade, {fixed(90 - float(gauge), 4)} from square; the "
+    f"mitered tilt is {mitered} from vertical, {fixed(90 - float(mitered), 4)} from the table; "
+    f"the butted tilt is {butted} from vertical, {fixed(90 - float(butted), 4)} from the table",
+    f"six sides at a slope of 22.5 give a butted tilt of {shallow[2]}, where the mitered tilt "
+    f"is {shallow[1]}",
+    f"a tilt of {edge_tilt} and the gauge {edge_gauge} from the blade, "
+    f"{fixed(90 - float(edge_gauge), 4)} from square",
+    f"180 - 360 / N degrees ({180 - 360 // sides} for six sides)",
+    f"a tilt {error} degree off leaves each corner {2 * error:.1f} off, and the {cuts} cuts of "
+    f"six sides leave the last joint open by about {last_joint:.1f} degrees",
+    f"for boards {thickness} mm thick at a tilt of {mitered}, {across:.3f} mm across, and "
+    f"{last_joint:.1f} degrees leave a gap of {gap:.3f} mm at one face",
+    f"set the miter gauge to {fixed(float(gauge), 2)} degrees from the blade "
+    f"({fixed(90 - float(gauge), 2)} from square) and tilt the blade "
+    f"{fixed(float(mitered), 2)} degrees from vertical ({fixed(90 - float(mitered), 2)} from "
+    f"the table)",
+    f"Set the gauge to {fixed(float(gauge), 2)} degrees on the other side of square",
+    f"the blade tilts {fixed(float(butted), 2)} degrees from vertical "
+    f"({fixed(90 - float(butted), 2)} from the table)",
+]
+
+manual = manual_text("sawangles.1")
+texts = {
+    "sawangles.1": manual_section(manual, "SETTING THE SAW", "EXIT STATUS"),
+    "README.md": readme_section(read("README.md"), "## Setting the saw"),
+}
+for where, text in texts.items():
+    for fact in setting_facts:
+        check(fact in text, f"{where} does not say: {fact}")
+    # No figure with decimals that was not worked out here.
+    known = set(re.findall(r"\d+\.\d+", " ".join(setting_facts) + " ".join(outputs)))
+    for number in re.findall(r"\d+\.\d+", text):
+        check(number in known, f"{where}: {number} comes from no program and no computation")
+
+box_fact = f"a miter gauge angle of {box[0]} with the blade at {box[1]} for mitered corners"
+check(box_fact in manual, f"sawangles.1 does not say: {box_fact}")
+
+# The pictures: well-formed SVG with a size, and every label with its text.
+SVG = "{http://www.w3.org/2000/svg}"
+pictures = {}
+for where, svg in (("docs/angles.svg", read("docs/angles.svg")),
+                   ("sawchart --format svg", run(SAWCHART, args=["--format", "svg"]))):
+    try:
+        root = ElementTree.fromstring(svg)
+    except ElementTree.ParseError as fault:
+        check(False, f"{where} is not well-formed: {fault}")
+        continue
+    pictures[where] = root
+    check(root.tag == SVG + "svg", f"{where}: the root is {root.tag}")
+    for attribute in ("width", "height", "viewBox"):
+        check(attribute in root.attrib, f"{where} has no {attribute}")
+    for text in root.iter(SVG + "text"):
+        check("".join(text.itertext()).strip() != "", f"{where} has an empty label")
+# An opaque card under the drawing, so that it reads on a dark page as on a light one.
+drawn = [element for element in pictures.get("docs/angles.svg", [])
+         if element.tag not in (SVG + "title", SVG + "desc", SVG + "defs")]
+check(drawn and drawn[0].tag == SVG + "rect" and drawn[0].get("class") == "card"
+      and re.search(r"\.card \{ fill: #", read("docs/angles.svg")) is not None,
+      "docs/angles.svg does not lie on an opaque card")
+
+for failure in failures:
+    print(failure)
+sys.exit(1 if failures else 0)
