@@ -154,6 +154,120 @@ TEST(CutList, AgreesWithA3DModelOfTheBoards) {
   for (const form& f : forms) expect_agrees_with_model(f);
 }
 
+// The saw as the manual sets it. The blade's plane holds the feed direction x and leans its
+// tilt from vertical; the kept piece lies on +y, and the blade leans away from it (its top
+// towards -y) or over it. The gauge face is a vertical plane at the gauge angle from the blade,
+// its acute side towards the kept piece; mirrored, at the same angle on the other side of
+// square. The board lies ahead of the gauge face (+x).
+struct gauge_lines {
+  vector3 face;   // along the gauge face, into the kept side
+  vector3 ahead;  // square to it, from the gauge face across the board
+};
+
+gauge_lines gauge_at(double gauge, bool mirrored) {
+  const double m = radians(gauge);
+  if (mirrored) return {{-std::cos(m), std::sin(m), 0}, {std::sin(m), std::cos(m), 0}};
+  return {{std::cos(m), std::sin(m), 0}, {std::sin(m), -std::cos(m), 0}};
+}
+
+vector3 blade_normal(double tilt, bool away) {  // pointing into the kept piece
+  const double lean = away ? std::sin(radians(tilt)) : -std::sin(radians(tilt));
+  return {0, std::cos(radians(tilt)), lean};
+}
+
+/// The left end's plane, from the right one's: the board is its own mirror image across x = 0.
+plane left_of(const plane& right) {
+  return {{-right.normal.x, right.normal.y, right.normal.z}, right.offset};
+}
+
+/// What the blade cuts through a board placed on the saw.
+struct board_cut {
+  bool right_end;  // which end lies on the offcut's side
+  vector3 normal;  // that end's plane, pointing into the kept piece, in the saw's frame
+};
+
+/// The cut through the board whose directions up its face and into it (from the outside face)
+/// lie as `up` and `into` on the saw; the board is turned, never mirrored, so its edge's
+/// direction follows.
+board_cut cut_through(const board_model& b, const plane ends[2], vector3 up, vector3 into) {
+  vector3 along = cross(up, into);
+  if (dot(cross(along, up), into) * dot(cross(b.along, b.up_face), b.into) < 0)
+    along = -1.0 * along;
+  const bool right_end = along.y < 0;
+  const plane& end = ends[right_end ? 1 : 0];
+  vector3 centre{0, 0, 0};
+  for (const auto& face : b.corner)
+    for (const auto& level : face)
+      for (const vector3& p : level) centre = centre + 0.125 * p;
+  const vector3 n = dot(end.normal, centre) > end.offset ? end.normal : -1.0 * end.normal;
+  return {right_end, dot(n, b.along) * along + dot(n, b.up_face) * up + dot(n, b.into) * into};
+}
+
+void expect_cuts(const board_cut& cut, vector3 blade, const std::string& where) {
+  EXPECT_NEAR(dot(cut.normal, blade), 1.0, 1e-9) << where;
+}
+
+void expect_both_ends(const board_cut& first, const board_cut& second, vector3 blade,
+                      const std::string& where) {
+  expect_cuts(first, blade, where + ", first end");
+  expect_cuts(second, blade, where + ", second end");
+  EXPECT_NE(first.right_end, second.right_end) << where;
+}
+
+TEST(SettingTheSaw, TheManualsWayCutsBothEndsOfEveryBoard) {
+  const vector3 down{0, 0, -1}, up{0, 0, 1};
+  const form forms[] = {{6, 80, 300, 250, 19, 3},  {6, 22.5, 300, 250, 19, 3},
+                        {4, 30, 100, 200, 20, 3},  {12, 89, 300, 400, 19, 3},
+                        {3, 45, 50, 400, 10, 0},   {3, 90, 50, 400, 10, 0},
+                        {8, 60, 10, 24, 0.75, 0},  {5, 100, 300, 400, 19, 3},
+                        {6, 135, 100, 600, 19, 3}, {3, 110, 100, 600, 19, 3}};
+  for (const form& f : forms) {
+    const board_model b = model(f);
+    // The settings without their signs, which say only that the sides lean in.
+    const saw_settings set = saw_angles(f.sides, f.slope);
+    const double gauge = std::fabs(set.miter_gauge), mitered_tilt = std::fabs(set.mitered_tilt);
+    const plane mitered[2] = {left_of(b.right_end), b.right_end};
+    const plane butted[2] = {left_of(b.butt), b.butt};
+    // The long edge on the gauge first: the top edge when the sides lean out, the bottom one
+    // when they lean in; up the face then points back at the gauge, or away from it.
+    const double long_edge = f.slope < 90 ? -1 : 1;
+    struct corner_cut {
+      const char* name;
+      const plane* ends;
+      double tilt;
+      vector3 into;  // into the board from its outside face: down with the outside face up
+    } cuts[] = {
+        {"mitered", mitered, mitered_tilt, down},
+        // Inside face up; but where the mitered tilt passes 45 (three sides only), the butted
+        // end leaves the outside face the longer, as a miter does.
+        {"butted", butted, std::fabs(set.butted_tilt), mitered_tilt > 45 ? down : up},
+    };
+    for (const corner_cut& c : cuts) {
+      const std::string where =
+          std::to_string(f.sides) + " sides at " + std::to_string(f.slope) + ", " + c.name;
+      // Flat: the second end turned end for end, the same face up, the short edge on the
+      // mirrored gauge. With the other face up, the blade leans over the kept piece.
+      const gauge_lines flat = gauge_at(gauge, false), flat_mirrored = gauge_at(gauge, true);
+      for (const double face : {1.0, -1.0})
+        expect_both_ends(cut_through(b, c.ends, long_edge * flat.ahead, face * c.into),
+                         cut_through(b, c.ends, -long_edge * flat_mirrored.ahead, face * c.into),
+                         blade_normal(c.tilt, face > 0), where + (face > 0 ? "" : ", other face"));
+      // On edge: tipped up towards the fence on the edge that lay on the gauge, so that the
+      // face that was up lies against the fence: what pointed across the table from the gauge
+      // points up, what pointed up points at the fence. The blade leans over the kept piece.
+      // The second end: turned end for end, the same edge down, the other face against the
+      // fence, the gauge mirrored.
+      const gauge_and_tilt on = on_edge(gauge, c.tilt);
+      const gauge_lines fence = gauge_at(on.miter_gauge, false),
+                        fence_mirrored = gauge_at(on.miter_gauge, true);
+      const double face_up = -c.into.z;  // +1: the outside face was up
+      expect_both_ends(cut_through(b, c.ends, long_edge * up, face_up * fence.ahead),
+                       cut_through(b, c.ends, long_edge * up, -face_up * fence_mirrored.ahead),
+                       blade_normal(on.tilt, false), where + ", on edge");
+    }
+  }
+}
+
 // Figures published for such forms.
 TEST(CutList, PublishedFigures) {
   // Six upright sides 24 in across the flats: sides of 13.85641 in, 13-55/64.

@@ -129,11 +129,15 @@ check(abs(math.degrees(math.asin(math.cos(t) * math.cos(m))) - float(edge_tilt))
 check(abs(math.degrees(math.atan(math.cos(t) * math.sin(m) / math.sin(t))) - float(edge_gauge))
       < 2e-4, "the gauge on edge is not atan(cos T sin M / sin T)")
 
-# Three sides: the mitered tilt passes 45, and the butted tilt 90 - 2 x mitered turns negative,
-# where sin(slope) sin(60) = sin(45).
+# Three sides: the mitered tilt passes 45 where sin(slope) sin(60) = sin(45), and the butted
+# tilt, 90 - 2 x mitered, turns negative there for sides that lean out.
 turn = math.degrees(math.asin(math.sqrt(2 / 3)))
-below, above = (float(settings(3, fixed(turn + d, 4))[2]) for d in (-1e-3, 1e-3))
-check(below > 0 > above, f"the butted tilt of three sides does not turn negative at {turn:.4f}")
+for edge_slope in (turn, 180 - turn):
+    below, above = (abs(float(settings(3, fixed(edge_slope + d, 4))[1])) for d in (-1e-3, 1e-3))
+    check((below - 45) * (above - 45) < 0,
+          f"the mitered tilt of three sides does not pass 45 at {edge_slope:.4f}")
+check(float(settings(3, fixed(turn + 1e-3, 4))[2]) < 0,
+      "the butted tilt of three sides leaning out is not negative past the turn")
 
 sides, error = 6, 0.1
 cuts = 2 * sides
@@ -143,7 +147,7 @@ across = thickness / math.cos(math.radians(float(mitered)))
 gap = across * math.tan(math.radians(last_joint))
 
 setting_facts = [
-    f"three sides give at slopes above {turn:.4f}",
+    f"Three sides at slopes from {turn:.4f} to {180 - turn:.4f} take a mitered tilt above 45",
     f"the gauge is {gauge} from the blade, {fixed(90 - float(gauge), 4)} from square; the "
     f"mitered tilt is {mitered} from vertical, {fixed(90 - float(mitered), 4)} from the table; "
     f"the butted tilt is {butted} from vertical, {fixed(90 - float(butted), 4)} from the table",
@@ -154,8 +158,8 @@ setting_facts = [
     f"180 - 360 / N degrees ({180 - 360 // sides} for six sides)",
     f"a tilt {error} degree off leaves each corner {2 * error:.1f} off, and the {cuts} cuts of "
     f"six sides leave the last joint open by about {last_joint:.1f} degrees",
-    f"for boards {thickness} mm thick at a tilt of {mitered}, {across:.3f} mm across, and "
-    f"{last_joint:.1f} degrees leave a gap of {gap:.3f} mm at one face",
+    f"for boards {thickness} mm thick at a tilt of {mitered}, {across:.2f} mm across, and "
+    f"{last_joint:.1f} degrees leave a gap of about {gap:.2f} mm at one face",
     f"set the miter gauge to {fixed(float(gauge), 2)} degrees from the blade "
     f"({fixed(90 - float(gauge), 2)} from square) and tilt the blade "
     f"{fixed(float(mitered), 2)} degrees from vertical ({fixed(90 - float(mitered), 2)} from "
