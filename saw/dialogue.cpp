@@ -6,17 +6,8 @@
 #include <cstring>
 
 #include "saw_angles.h"
+#include "settings_text.h"
 #include "vio/vio.h"
-
-namespace {
-
-constexpr int decimals = 4;
-
-void print_setting(const char* label, double degrees) {
-  std::printf("%s = %.*lf deg\n", label, decimals, shown_setting(degrees, decimals));
-}
-
-}  // namespace
 
 int dialogue() {
   std::puts("TABLE SAW ANGLES FOR POLYGONAL FORMS\n");
@@ -36,10 +27,7 @@ int dialogue() {
   std::printf("\nNumber of sides = %d\n", sides);
   std::printf("Slope = %.4lf deg\n", slope);
 
-  const saw_settings settings = saw_angles(sides, slope);
-  print_setting("Miter gauge angle", settings.miter_gauge);
-  print_setting("Blade tilt (mitered)", settings.mitered_tilt);
-  print_setting("Blade tilt (butted)", settings.butted_tilt);
+  print_settings(saw_angles(sides, slope));
 
   // A full disk or a closed pipe must not pass for a complete set of settings.
   if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

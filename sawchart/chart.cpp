@@ -5,15 +5,17 @@
 #include "saw_angles.h"
 #include "vio/vio.h"
 
+double setting_degrees(const chart_options& options, chart_setting setting, std::int16_t sides,
+                       double slope) {
+  const saw_settings s = saw_angles(sides, slope);
+  if (setting == chart_setting::miter_gauge)
+    return options.from_square ? 90 - s.miter_gauge : s.miter_gauge;
+  return setting == chart_setting::mitered_tilt ? s.mitered_tilt : s.butted_tilt;
+}
+
 double chart_value(const chart_options& options, chart_setting setting, std::int16_t sides,
                    double slope) {
-  const saw_settings s = saw_angles(sides, slope);
-  double degrees = s.butted_tilt;
-  if (setting == chart_setting::miter_gauge)
-    degrees = options.from_square ? 90 - s.miter_gauge : s.miter_gauge;
-  else if (setting == chart_setting::mitered_tilt)
-    degrees = s.mitered_tilt;
-  return shown_setting(degrees, options.decimals);
+  return shown_setting(setting_degrees(options, setting, sides, slope), options.decimals);
 }
 
 const char* chart_heading(const chart_options& options, chart_setting setting) {

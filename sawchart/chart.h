@@ -10,6 +10,10 @@
 /// square.
 enum class chart_setting { miter_gauge, mitered_tilt, butted_tilt };
 
+/// A setting unrounded, as the curves draw it: sawangles' own, the gauge from square if asked.
+double setting_degrees(const chart_options& options, chart_setting setting, std::int16_t sides,
+                       double slope);
+
 /// A setting as the chart shows it: sawangles' own, as it prints it (no "-0", a NaN without a
 /// sign), to the chart's decimals.
 double chart_value(const chart_options& options, chart_setting setting, std::int16_t sides,

@@ -8,7 +8,6 @@
 #include <cstdio>
 
 #include "chart.h"
-#include "saw_angles.h"
 
 namespace {
 
@@ -26,15 +25,6 @@ constexpr chart_setting panels[] = {chart_setting::miter_gauge, chart_setting::m
 constexpr const char* panel_titles[] = {"Miter gauge angle", "Blade tilt, mitered",
                                         "Blade tilt, butted"};
 
-/// A setting unrounded, for the curves.
-double raw_value(const chart_options& options, chart_setting setting, std::int16_t sides,
-                 double slope) {
-  const saw_settings s = saw_angles(sides, slope);
-  if (setting == chart_setting::miter_gauge)
-    return options.from_square ? 90 - s.miter_gauge : s.miter_gauge;
-  return setting == chart_setting::mitered_tilt ? s.mitered_tilt : s.butted_tilt;
-}
-
 double sample_slope(const chart_options& options, int k) {
   const double to = slope_at(options, options.slope_count - 1);
   return options.slope_from + (to - options.slope_from) * k / (samples - 1);
@@ -49,7 +39,8 @@ span value_span(const chart_options& options, chart_setting setting) {
   double low = 1e300, high = -1e300;
   for (std::size_t i = 0; i < options.side_count; ++i)
     for (int k = 0; k < samples; ++k) {
-      const double v = raw_value(options, setting, options.sides[i], sample_slope(options, k));
+      const double v =
+          setting_degrees(options, setting, options.sides[i], sample_slope(options, k));
       if (!std::isfinite(v)) continue;
       low = std::min(low, v);
       high = std::max(high, v);
@@ -156,7 +147,7 @@ void write_plot(std::FILE* out, const chart_options& options, int panel) {
     double last = 0, end_y = -1;
     for (int k = 0; k < samples; ++k) {
       const double slope = sample_slope(options, k);
-      const double v = raw_value(options, setting, options.sides[i], slope);
+      const double v = setting_degrees(options, setting, options.sides[i], slope);
       if (!std::isfinite(v) || (drawing && std::fabs(v - last) > 30)) {
         drawing = false;
         if (!std::isfinite(v)) continue;

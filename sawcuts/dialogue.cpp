@@ -7,15 +7,10 @@
 #include <cstring>
 
 #include "cut_list.h"
+#include "settings_text.h"
 #include "vio/vio.h"
 
 namespace {
-
-constexpr int decimals = 4;  // of a setting, as sawangles prints it
-
-void print_setting(const char* label, double degrees) {
-  std::printf("%s = %.*lf deg\n", label, decimals, shown_setting(degrees, decimals));
-}
 
 /// A length to the thousandth of its unit, with vio's fewest decimals and separators, then
 /// the unit (which is never part of the format: its letters would name another kind), and in
@@ -38,11 +33,12 @@ void print_on_edge(const char* what, double miter_gauge, double tilt, bool rip) 
   const gauge_and_tilt edge = on_edge(miter_gauge, tilt);
   std::printf("%s is past 45 deg: stand the board on its edge, face against\n", what);
   std::printf("a tall %s: blade tilt %.*lf deg", rip ? "rip fence" : "fence on the miter gauge",
-              decimals, shown_setting(edge.tilt, decimals));
+              setting_decimals, shown_setting(edge.tilt, setting_decimals));
   if (rip)
     std::putchar('\n');
   else
-    std::printf(", miter gauge %.*lf deg\n", decimals, shown_setting(edge.miter_gauge, decimals));
+    std::printf(", miter gauge %.*lf deg\n", setting_decimals,
+                shown_setting(edge.miter_gauge, setting_decimals));
 }
 
 /// Says why there is no cut list, when `fault` is a reason.
@@ -82,9 +78,7 @@ int cut_list_dialogue(std::FILE* errors) {
 
   const cut_list c = cut_list_for(f);
   std::putchar('\n');
-  print_setting("Miter gauge angle", c.settings.miter_gauge);
-  print_setting("Blade tilt (mitered)", c.settings.mitered_tilt);
-  print_setting("Blade tilt (butted)", c.settings.butted_tilt);
+  print_settings(c.settings);
   print_on_edge("Blade tilt (mitered)", c.settings.miter_gauge, c.settings.mitered_tilt, false);
   print_on_edge("Blade tilt (butted)", c.settings.miter_gauge, c.settings.butted_tilt, false);
 

@@ -1,0 +1,16 @@
+// The settings as the programs print them: a line each, to four decimals, in degrees.
+#ifndef SAW_SETTINGS_TEXT_H
+#define SAW_SETTINGS_TEXT_H
+
+#include "saw_angles.h"
+
+/// The decimals of a printed setting.
+constexpr int setting_decimals = 4;
+
+/// Writes "label = 12.3456 deg" and a line end to standard output, never "-0.0000".
+void print_setting(const char* label, double degrees);
+
+/// Writes the three settings' lines: the miter gauge angle, then both blade tilts.
+void print_settings(const saw_settings& settings);
+
+#endif  // SAW_SETTINGS_TEXT_H
