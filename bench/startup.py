@@ -7,7 +7,9 @@ it the bare floor, a program that only reads the two lines and writes the same b
 
 Figures: instructions (valgrind --tool=callgrind, which counts the same for the same binary and
 input whatever the machine is doing), heap blocks (valgrind's "total heap usage") and peak
-resident memory (the kernel's ru_maxrss, the least of several runs). Runs use an empty
+resident memory (the kernel's ru_maxrss, the least of several runs with the address space laid
+out the same each time: with random placement the loader's fault-around maps a varying number
+of library pages, and the figure wandered by 5 per cent from run to run). Runs use an empty
 environment, so that the loader's work does not depend on the caller's variables. The exit
 status is 1 when a goal is missed.
 
@@ -24,7 +26,7 @@ SAWANGLES = ([], b"\n\n")
 COMPANIONS = {"sawchart": ([], b""), "sawcuts": ([], b"\n" * 7)}
 # sawangles over floor_with_math, at most.
 GOALS = {"instructions": 1.15, "heap blocks": 1.0, "peak resident memory": 1.05}
-RSS_RUNS = 20
+RSS_RUNS = 5
 
 
 def build(build_dir):
@@ -57,8 +59,8 @@ def peak_rss_kib(launcher, program, run_as=SAWANGLES):
     args, answers = run_as
 
     def once():
-        run = subprocess.run([launcher, program, *args], input=answers, capture_output=True,
-                             check=True)
+        run = subprocess.run(["setarch", "--addr-no-randomize", launcher, program, *args],
+                             input=answers, capture_output=True, check=True)
         return int(run.stderr)
     return min(once() for _ in range(RSS_RUNS))
 
