@@ -21,20 +21,26 @@ import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-# A run as measured: the command line after the program's name and the answers it reads.
+sys.path.insert(0, os.path.join(ROOT, "tests"))
+from programs import read_programs  # noqa: E402
+# A run as measured: the command line after the program's name and the answers it reads. Every
+# companion runs as a user first meets it: no arguments, an empty answer to each question.
 SAWANGLES = ([], b"\n\n")
-COMPANIONS = {"sawchart": ([], b""), "sawcuts": ([], b"\n" * 7)}
+COMPANION_RUN = ([], b"\n" * 16)
 # sawangles over floor_with_math, at most.
 GOALS = {"instructions": 1.15, "heap blocks": 1.0, "peak resident memory": 1.05}
 RSS_RUNS = 5
 
 
 def build(build_dir):
+    """Configures and builds the programs and the floors; returns {program: path}."""
     subprocess.run(["cmake", "-S", ROOT, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
                     "-DSAWANGLES_BENCHMARKS=ON"], check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(["cmake", "--build", build_dir, "--target", "sawangles", "sawchart", "sawcuts",
+    programs = read_programs(os.path.join(build_dir, "programs.txt"))
+    subprocess.run(["cmake", "--build", build_dir, "--target", *programs,
                     "baseline", "floor_with_math", "peak_rss_static", "-j"],
                    check=True, stdout=subprocess.DEVNULL)
+    return programs
 
 
 def valgrind(tool_args, program, run_as=SAWANGLES):
@@ -67,11 +73,11 @@ def peak_rss_kib(launcher, program, run_as=SAWANGLES):
 
 def main():
     build_dir = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else os.path.join(ROOT, "build-bench"))
-    build(build_dir)
+    programs = build(build_dir)
     launcher = os.path.join(build_dir, "bench", "peak_rss_static")
     floor = os.path.join(build_dir, "bench", "baseline")
     floor_with_math = os.path.join(build_dir, "bench", "floor_with_math")
-    program = os.path.join(build_dir, "saw", "sawangles")
+    program = programs.pop("sawangles")
     measures = {"instructions": instructions, "heap blocks": heap_blocks,
                 "peak resident memory": lambda program, run_as=SAWANGLES:
                 peak_rss_kib(launcher, program, run_as)}
@@ -92,10 +98,9 @@ def main():
     print("all goals met" if all_met else "some goals are not met")
 
     # The companions, beside sawangles (no goals): sawchart's default chart, sawcuts' defaults.
-    print(f"\n{'figure':<22}{'sawangles':>11}" + "".join(f"{name:>11}" for name in COMPANIONS))
+    print(f"\n{'figure':<22}{'sawangles':>11}" + "".join(f"{name:>11}" for name in programs))
     for figure, measure in measures.items():
-        row = [measure(program)] + [measure(os.path.join(build_dir, name, name), run_as)
-                                    for name, run_as in COMPANIONS.items()]
+        row = [measure(program)] + [measure(path, COMPANION_RUN) for path in programs.values()]
         print(f"{figure:<22}" + "".join(f"{value:>11,}" for value in row))
     return 0 if all_met else 1
 

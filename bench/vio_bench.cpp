@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
 #include "vio/vio.h"
 
 namespace {

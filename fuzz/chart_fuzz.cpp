@@ -2,9 +2,9 @@
 // parses is charted in all three forms, written nowhere.
 #include <vector>
 
-#include "chart.h"
 #include "fuzz_input.h"
-#include "options.h"
+#include "sawchart/chart.h"
+#include "sawchart/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz_input input{data, size};

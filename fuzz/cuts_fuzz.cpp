@@ -1,8 +1,8 @@
 // sawcuts' whole dialogue on any answer bytes: they are the content of a memory file that is
 // the program's standard input; its output and its error lines go nowhere.
 #include "answers_on_stdin.h"
-#include "dialogue.h"
 #include "fuzz_input.h"
+#include "sawcuts/dialogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return answers_on_stdin::open() ? 0 : 1; }
 

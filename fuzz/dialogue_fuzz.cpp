@@ -1,7 +1,7 @@
 // The whole program on any answer bytes: they are the content of a memory file that is the
 // program's standard input, and its standard output goes nowhere.
 #include "answers_on_stdin.h"
-#include "dialogue.h"
+#include "sawangles/dialogue.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return answers_on_stdin::open() ? 0 : 1; }
 

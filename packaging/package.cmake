@@ -1,4 +1,4 @@
-# cpack -G DEB: the program, its manual page and picture, its copyright and changelog. The
+# cpack -G DEB: the programs, their manual pages and picture, its copyright and changelog. The
 # library and its header install with cmake --install, for programs of one's own.
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/sawangles)
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_SOURCE_DIR}/docs/angles.svg
@@ -7,9 +7,8 @@ install(FILES ${CMAKE_CURRENT_LIST_DIR}/copyright ${PROJECT_SOURCE_DIR}/docs/ang
 # Debian compresses manual pages and changelogs with gzip -9n (no name, no time stamp), so that
 # the same sources make the same package.
 find_program(GZIP gzip REQUIRED)
-set(pages sawangles sawchart sawcuts)
 set(compressed_files)
-foreach(source IN LISTS pages ITEMS changelog)
+foreach(source IN LISTS SAWANGLES_PROGRAMS ITEMS changelog)
   if(source STREQUAL "changelog")
     set(path ${CMAKE_CURRENT_LIST_DIR}/changelog)
     set(compressed ${PROJECT_BINARY_DIR}/changelog.gz)

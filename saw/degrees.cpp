@@ -1,4 +1,4 @@
-#include "degrees.h"
+#include "saw/degrees.h"
 
 #include <bit>
 #include <cmath>

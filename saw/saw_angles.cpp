@@ -1,11 +1,9 @@
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
 
 #include <cmath>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 
-#include "degrees.h"
+#include "saw/degrees.h"
 
 namespace {
 
@@ -57,15 +55,4 @@ gauge_and_tilt on_edge(double miter_gauge, double tilt) {
   const direction lean = direction_of(tilt);
   return {to_degrees(std::atan(lean.cos * gauge.sin / lean.sin)),
           to_degrees(std::asin(lean.cos * gauge.cos))};
-}
-
-double shown_setting(double degrees, int decimals) {
-  if (std::isnan(degrees)) return std::fabs(degrees);
-  // Only a negative value above -1 can print as "-0.00...": the C library says which do.
-  if (std::signbit(degrees) && degrees > -1) {
-    char text[24];  // "-0." and at most 17 decimals
-    std::snprintf(text, sizeof text, "%.*f", decimals, degrees);
-    if (std::strspn(text, "-0.") == std::strlen(text)) return 0.0;
-  }
-  return degrees;
 }

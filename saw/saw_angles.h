@@ -30,9 +30,4 @@ struct gauge_and_tilt {
 /// sin tilt) from the blade.
 gauge_and_tilt on_edge(double miter_gauge, double tilt);
 
-/// A setting as it is to be printed with `decimals` decimals (0 to 17): +0 where it would
-/// print as a negative zero ("-0.0000"), and a NaN without its sign, so that every platform
-/// prints "nan".
-double shown_setting(double degrees, int decimals);
-
 #endif  // SAW_SAW_ANGLES_H

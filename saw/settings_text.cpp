@@ -1,6 +1,8 @@
-#include "settings_text.h"
+#include "saw/settings_text.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 
 void print_setting(const char* label, double degrees) {
   std::printf("%s = %.*lf deg\n", label, setting_decimals,
@@ -11,4 +13,15 @@ void print_settings(const saw_settings& settings) {
   print_setting("Miter gauge angle", settings.miter_gauge);
   print_setting("Blade tilt (mitered)", settings.mitered_tilt);
   print_setting("Blade tilt (butted)", settings.butted_tilt);
+}
+
+double shown_setting(double degrees, int decimals) {
+  if (std::isnan(degrees)) return std::fabs(degrees);
+  // Only a negative value above -1 can print as "-0.00...": the C library says which do.
+  if (std::signbit(degrees) && degrees > -1) {
+    char text[24];  // "-0." and at most 17 decimals
+    std::snprintf(text, sizeof text, "%.*f", decimals, degrees);
+    if (std::strspn(text, "-0.") == std::strlen(text)) return 0.0;
+  }
+  return degrees;
 }

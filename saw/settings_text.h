@@ -2,10 +2,15 @@
 #ifndef SAW_SETTINGS_TEXT_H
 #define SAW_SETTINGS_TEXT_H
 
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
 
 /// The decimals of a printed setting.
 constexpr int setting_decimals = 4;
+
+/// A setting as it is to be printed with `decimals` decimals (0 to 17): +0 where it would
+/// print as a negative zero ("-0.0000"), and a NaN without its sign, so that every platform
+/// prints "nan".
+double shown_setting(double degrees, int decimals);
 
 /// Writes "label = 12.3456 deg" and a line end to standard output, never "-0.0000".
 void print_setting(const char* label, double degrees);

@@ -1,8 +1,9 @@
-#include "chart.h"
+#include "sawchart/chart.h"
 
 #include <algorithm>
 
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
+#include "saw/settings_text.h"
 #include "vio/vio.h"
 
 double setting_degrees(const chart_options& options, chart_setting setting, std::int16_t sides,

@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "options.h"
+#include "sawchart/options.h"
 
 /// The three settings the chart shows; the gauge from the blade or, as the options ask, from
 /// square.

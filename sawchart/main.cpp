@@ -1,28 +1,24 @@
 // sawchart: a printable chart of table-saw settings for polygonal forms.
 #include <cstdio>
 
-#include "chart.h"
-#include "options.h"
+#include "command/command.h"
+#include "sawchart/chart.h"
+#include "sawchart/options.h"
 
 int main(int argc, char** argv) {
+  constexpr command::program sawchart{"sawchart", usage_text};
   chart_options options;
   char error[256];
   switch (parse_options(argc, argv, options, error)) {
-    case parse_result::usage_error: std::fprintf(stderr, "sawchart: %s\n", error); return 2;
-    case parse_result::help: std::fputs(usage_text, stdout); break;
-    case parse_result::version: std::puts("sawchart " SAWCHART_VERSION); break;
-    case parse_result::chart:
-      if (options.format == chart_format::csv)
-        write_csv_chart(stdout, options);
-      else if (options.format == chart_format::svg)
-        write_svg_chart(stdout, options);
-      else
-        write_text_chart(stdout, options);
-      break;
+    case parse_result::usage_error: return command::usage_error(sawchart, "%s", error);
+    case parse_result::help: return command::show(sawchart, command::standard_option::help);
+    case parse_result::version: return command::show(sawchart, command::standard_option::version);
+    case parse_result::chart: break;
   }
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("sawchart: the chart could not be written to standard output\n", stderr);
-    return 1;
+  switch (options.format) {
+    case chart_format::csv: write_csv_chart(stdout, options); break;
+    case chart_format::svg: write_svg_chart(stdout, options); break;
+    case chart_format::text: write_text_chart(stdout, options); break;
   }
-  return 0;
+  return command::finish_output(sawchart, "the chart");
 }

@@ -1,4 +1,4 @@
-#include "options.h"
+#include "sawchart/options.h"
 
 #include <cerrno>
 #include <cmath>

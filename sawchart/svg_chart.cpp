@@ -7,7 +7,7 @@
 #include <cstddef>
 #include <cstdio>
 
-#include "chart.h"
+#include "sawchart/chart.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "cut_list.h"
+#include "sawcuts/cut_list.h"
 
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
-#include "degrees.h"
+#include "saw/degrees.h"
 
 namespace {
 

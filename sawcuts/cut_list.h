@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
 
 /// A form as the user measures it, all lengths in one unit.
 struct form {

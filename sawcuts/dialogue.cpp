@@ -1,13 +1,13 @@
-#include "dialogue.h"
+#include "sawcuts/dialogue.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
 
-#include "cut_list.h"
-#include "settings_text.h"
+#include "command/command.h"
+#include "saw/settings_text.h"
+#include "sawcuts/cut_list.h"
 #include "vio/vio.h"
 
 namespace {
@@ -48,16 +48,10 @@ bool refused(std::FILE* errors, const char* fault) {
   return true;
 }
 
-bool read_failed(std::FILE* errors) {
-  if (!std::ferror(stdin)) return false;
-  const int error = errno;
-  std::fprintf(errors, "sawcuts: cannot read standard input: %s\n", std::strerror(error));
-  return true;
-}
-
 }  // namespace
 
 int cut_list_dialogue(std::FILE* errors) {
+  constexpr command::program sawcuts{"sawcuts", nullptr};
   std::puts("SAW CUTS FOR POLYGONAL FORMS\n");
 
   // Each answer is checked as soon as it is in, so that nobody is asked about a form that has
@@ -67,14 +61,17 @@ int cut_list_dialogue(std::FILE* errors) {
   char fault[200];
   vio::vin("Units", units, "s", 0, "");
   vio::vin("Number of sides", f.sides, "d", 6.0, "");
-  if (read_failed(errors) || refused(errors, sides_fault(f.sides, fault))) return 1;
+  if (command::input_failed(sawcuts, errors) || refused(errors, sides_fault(f.sides, fault)))
+    return 1;
   vio::vin("Slope", f.slope, "lf", 80.0, "deg");
-  if (read_failed(errors) || refused(errors, slope_fault(f.slope, fault))) return 1;
+  if (command::input_failed(sawcuts, errors) || refused(errors, slope_fault(f.slope, fault)))
+    return 1;
   vio::vin("Height", f.height, "lf", 300.0, units);
   vio::vin("Width across the flats at the bottom", f.bottom_flats, "lf", 250.0, units);
   vio::vin("Board thickness", f.thickness, "lf", 19.0, units);
   vio::vin("Saw kerf", f.kerf, "lf", 3.0, units);
-  if (read_failed(errors) || refused(errors, measures_fault(f, units, fault))) return 1;
+  if (command::input_failed(sawcuts, errors) || refused(errors, measures_fault(f, units, fault)))
+    return 1;
 
   const cut_list c = cut_list_for(f);
   std::putchar('\n');
@@ -97,9 +94,5 @@ int cut_list_dialogue(std::FILE* errors) {
   std::puts("(one plank as wide as the blank: the boards head to tail, each turned over from the");
   std::puts("one before, so that one cut makes the ends of two, and a kerf between each two)");
 
-  if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-    std::fputs("sawcuts: the cut list could not be written to standard output\n", errors);
-    return 1;
-  }
-  return 0;
+  return command::finish_output(sawcuts, "the cut list", errors);
 }

@@ -1,9 +1,7 @@
 // sawcuts: the settings and the cut list of a polygonal form. The answers come from the
 // dialogue; the command line takes only --help and --version.
-#include <cstdio>
-#include <cstring>
-
-#include "dialogue.h"
+#include "command/command.h"
+#include "sawcuts/dialogue.h"
 
 namespace {
 
@@ -17,29 +15,14 @@ const char usage_text[] =
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
 
-int written() {
-  if (std::fflush(stdout) == 0 && !std::ferror(stdout)) return 0;
-  std::fputs("sawcuts: standard output could not be written\n", stderr);
-  return 1;
-}
-
-bool is(const char* arg, const char* option) { return std::strcmp(arg, option) == 0; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
+  constexpr command::program sawcuts{"sawcuts", usage_text};
   if (argc == 1) return cut_list_dialogue(stderr);
-  if (argc == 2 && is(argv[1], "--help")) {
-    std::fputs(usage_text, stdout);
-    return written();
-  }
-  if (argc == 2 && is(argv[1], "--version")) {
-    std::puts("sawcuts " SAWCUTS_VERSION);
-    return written();
-  }
+  const command::standard_option option = command::standard_option_of(argv[1]);
+  if (argc == 2 && option != command::standard_option::none) return command::show(sawcuts, option);
   // The first argument that has no place: an option other than these two, or anything after.
-  const char* extra = is(argv[1], "--help") || is(argv[1], "--version") ? argv[2] : argv[1];
-  std::fprintf(stderr, "sawcuts: %s '%s' (sawcuts --help tells the usage)\n",
-               extra[0] == '-' ? "unknown option" : "unexpected argument", extra);
-  return 2;
+  return command::unknown_argument(sawcuts,
+                                   option != command::standard_option::none ? argv[2] : argv[1]);
 }

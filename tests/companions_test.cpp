@@ -125,7 +125,7 @@ TEST(Sawchart, HelpAndVersion) {
   EXPECT_EQ(help.out.rfind("Usage: sawchart [OPTION]...\n", 0), 0u);
   const program_result version = chart({"--version"});
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "sawchart 1.0.0\n");
+  EXPECT_EQ(version.out, "sawchart " SAWANGLES_VERSION "\n");
 }
 
 TEST(Sawchart, SvgIsOnePageForA4AndLetter) {
@@ -235,7 +235,7 @@ TEST(Sawcuts, TakesOnlyHelpAndVersion) {
   how.args = {"--version"};
   const program_result version = run_program(SAWCUTS_PATH, how);
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.out, "sawcuts 1.0.0\n");
+  EXPECT_EQ(version.out, "sawcuts " SAWANGLES_VERSION "\n");
   const std::pair<std::vector<std::string>, const char*> usage_errors[] = {
       {{"--sides"}, "sawcuts: unknown option '--sides' (sawcuts --help tells the usage)\n"},
       {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help tells the usage)\n"},

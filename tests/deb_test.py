@@ -2,7 +2,7 @@
 """Builds the .deb with cpack, checks its contents and runs lintian on it (no error, no
 warning), then unpacks it with dpkg-deb into a temporary folder and runs the unpacked program.
 
-    deb_test.py BUILD_DIR
+    deb_test.py BUILD_DIR VERSION PROGRAMS_FILE
 """
 import glob
 import gzip
@@ -11,22 +11,17 @@ import subprocess
 import sys
 import tempfile
 
-FILES = ["usr/bin/sawangles", "usr/share/man/man1/sawangles.1.gz",
-         "usr/bin/sawchart", "usr/share/man/man1/sawchart.1.gz",
-         "usr/bin/sawcuts", "usr/share/man/man1/sawcuts.1.gz",
-         "usr/share/doc/sawangles/copyright", "usr/share/doc/sawangles/changelog.gz",
+from programs import read_programs, run
+
+# Beside each program and its manual page.
+FILES = ["usr/share/doc/sawangles/copyright", "usr/share/doc/sawangles/changelog.gz",
          "usr/share/doc/sawangles/angles.svg"]
 
 
-def run(*command, **options):
-    done = subprocess.run(command, capture_output=True, text=True, check=False, **options)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed:\n{done.stdout}\n{done.stderr}")
-    return done.stdout
-
-
 def main():
-    build_dir = sys.argv[1]
+    build_dir, version, programs_file = sys.argv[1:4]
+    files = FILES + [path for name in read_programs(programs_file)
+                     for path in (f"usr/bin/{name}", f"usr/share/man/man1/{name}.1.gz")]
     with tempfile.TemporaryDirectory() as scratch:
         run("cpack", "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"),
             "-B", scratch)
@@ -46,7 +41,7 @@ def main():
 
         root = os.path.join(scratch, "root")
         run("dpkg-deb", "-x", package, root)
-        for path in FILES:
+        for path in files:
             if not os.path.isfile(os.path.join(root, path)):
                 sys.exit(f"the package holds no {path}")
         with gzip.open(os.path.join(root, "usr/share/man/man1/sawangles.1.gz"), "rt") as page:

@@ -6,7 +6,7 @@ answers; every sentence about setting the saw that quotes a setting, or a figure
 from one, must say the same in the manual and in the README, with the figure computed here
 from what the programs print. The pictures must be well-formed SVG.
 
-usage: docs_test.py SOURCE_DIR SAWANGLES SAWCUTS SAWCHART
+usage: docs_test.py SOURCE_DIR PROGRAMS_FILE
 """
 import math
 import os
@@ -15,7 +15,11 @@ import subprocess
 import sys
 import xml.etree.ElementTree as ElementTree
 
-SOURCE, SAWANGLES, SAWCUTS, SAWCHART = sys.argv[1:5]
+from programs import read_programs
+
+SOURCE = sys.argv[1]
+PROGRAMS = read_programs(sys.argv[2])
+SAWANGLES, SAWCUTS, SAWCHART = PROGRAMS["sawangles"], PROGRAMS["sawcuts"], PROGRAMS["sawchart"]
 failures = []
 
 
@@ -110,7 +114,7 @@ def check_example_lines(where, lines):
             check(line in printed_lines, f"{where}: no program prints the line {line!r}")
 
 
-for page in ("sawangles.1", "sawcuts.1", "sawchart.1"):
+for page in (f"{name}.1" for name in PROGRAMS):
     check_example_lines(page, manual_examples(read(f"docs/{page}")))
 check_example_lines("README.md", readme_examples(read("README.md")))
 

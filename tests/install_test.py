@@ -4,7 +4,7 @@ build's, each used from a CMake consumer (the typed example), a pkg-config consu
 consumer of the pointer calls; the shared library's SONAME and exported names; and a project
 that adds the tree as a subdirectory where GoogleTest is not to be found.
 
-    install_test.py SOURCE_DIR BUILD_DIR COMPILER
+    install_test.py SOURCE_DIR BUILD_DIR COMPILER VERSION PROGRAMS_FILE
 """
 import os
 import re
@@ -12,20 +12,14 @@ import subprocess
 import sys
 import tempfile
 
-INSTALLED_FILES = ["bin/sawangles", "share/man/man1/sawangles.1.gz", "bin/sawchart",
-                   "share/man/man1/sawchart.1.gz", "bin/sawcuts", "share/man/man1/sawcuts.1.gz",
-                   "share/doc/sawangles/copyright", "share/doc/sawangles/changelog.gz",
+from programs import read_programs, run
+
+# Beside each program and its manual page.
+INSTALLED_FILES = ["share/doc/sawangles/copyright", "share/doc/sawangles/changelog.gz",
                    "share/doc/sawangles/angles.svg", "include/vio/vio.h",
                    "lib/cmake/vio/vioConfig.cmake", "lib/cmake/vio/vioConfigVersion.cmake",
                    "lib/pkgconfig/vio.pc"]
 EXAMPLE_OUT = "Stave length [450 mm] ? Staves [12] ? Board needed = 3,150 mm\n"
-
-
-def run(*command, **options):
-    done = subprocess.run(command, capture_output=True, text=True, check=False, **options)
-    if done.returncode != 0:
-        sys.exit(f"{' '.join(command)} failed:\n{done.stdout}\n{done.stderr}")
-    return done.stdout
 
 
 def cmake_project(source, build, *definitions):
@@ -71,11 +65,13 @@ def check_shared_library(prefix):
 
 
 def main():
-    source_dir, build_dir, compiler = sys.argv[1:4]
+    source_dir, build_dir, compiler, version, programs_file = sys.argv[1:6]
+    installed_files = INSTALLED_FILES + [path for name in read_programs(programs_file)
+                                         for path in (f"bin/{name}", f"share/man/man1/{name}.1.gz")]
     with tempfile.TemporaryDirectory() as scratch:
         static_prefix = os.path.join(scratch, "static")
         run("cmake", "--install", build_dir, "--prefix", static_prefix)
-        for path in INSTALLED_FILES + ["lib/libvio.a"]:
+        for path in installed_files + ["lib/libvio.a"]:
             if not os.path.isfile(os.path.join(static_prefix, path)):
                 sys.exit(f"the install holds no {path}")
         installed = run(os.path.join(static_prefix, "bin", "sawangles"), input="6\n22.5\n")

@@ -1,4 +1,4 @@
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <string>
 
 #include "geometry.h"
+#include "saw/settings_text.h"
 
 namespace {
 

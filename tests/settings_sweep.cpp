@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "saw_angles.h"
+#include "saw/saw_angles.h"
+#include "saw/settings_text.h"
 
 int main() {
   int sides = 0;

@@ -1,4 +1,4 @@
 // sawangles: table-saw settings for polygonal forms. Command-line arguments are ignored.
-#include "dialogue.h"
+#include "sawangles/dialogue.h"
 
 int main() { return dialogue(); }

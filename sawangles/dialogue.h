@@ -1,6 +1,6 @@
-// The program's console dialogue.
-#ifndef SAW_DIALOGUE_H
-#define SAW_DIALOGUE_H
+// sawangles' console dialogue.
+#ifndef SAWANGLES_DIALOGUE_H
+#define SAWANGLES_DIALOGUE_H
 
 /// Runs one dialogue from the title to the three settings: asks for the number of sides and the
 /// slope on standard input, writes everything to standard output. Returns the exit status: 0,
@@ -8,4 +8,4 @@
 /// are written) or the output could not be written.
 int dialogue();
 
-#endif  // SAW_DIALOGUE_H
+#endif  // SAWANGLES_DIALOGUE_H

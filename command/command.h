@@ -1,0 +1,49 @@
+// What every command of the project does alike: the standard options --help and --version,
+// usage errors, and a standard stream that fails, each turned into its message and exit status.
+#ifndef COMMAND_COMMAND_H
+#define COMMAND_COMMAND_H
+
+#include <cstdio>
+
+namespace command {
+
+/// The exit statuses: the job done, a job that cannot be done, a command line that is wrong.
+enum status : int { done = 0, cannot = 1, usage = 2 };
+
+/// A command: its name as typed and its --help text.
+struct program {
+  const char* name;
+  const char* help;
+};
+
+/// The options that every command takes.
+enum class standard_option { none, help, version };
+
+/// Which standard option `arg` is: exactly "--help" or "--version", else none.
+standard_option standard_option_of(const char* arg);
+
+/// Writes the help text, or "NAME VERSION" and a line end, to standard output; returns done, or
+/// cannot after a line on standard error when it could not be written.
+int show(const program& command, standard_option option);
+
+/// Writes "NAME: " and the message to `errors` (standard error) and returns usage.
+int usage_error(const program& command, const char* format, ...)
+    __attribute__((format(printf, 2, 3)));
+
+/// A usage error for an argument that has no place: "unknown option '-x'" or "unexpected
+/// argument 'x'", then where the usage is told.
+int unknown_argument(const program& command, const char* arg);
+
+/// True after "NAME: cannot read standard input: REASON" on `errors` when reading standard input
+/// failed (a directory, a terminal that has gone): an answer that was never read is no empty
+/// answer, and results worked out from the defaults would pass for the user's own.
+bool input_failed(const program& command, std::FILE* errors = stderr);
+
+/// Flushes standard output: done, or cannot after "NAME: WHAT could not be written to standard
+/// output" on `errors` (a full disk: a part of the output must not pass for all of it). A
+/// closed pipe ends the command with SIGPIPE before this, as it ends any filter.
+int finish_output(const program& command, const char* what, std::FILE* errors = stderr);
+
+}  // namespace command
+
+#endif  // COMMAND_COMMAND_H
