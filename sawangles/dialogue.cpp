@@ -13,8 +13,8 @@ int dialogue() {
 
   std::int16_t sides = 0;
   double slope = 0;
-  vio::vin("Number of sides", &sides, "d", 4.0, "");
-  vio::vin("Slope", &slope, "lf", 30.0, "deg");
+  vio::vin("Number of sides", sides, "d", 4.0, "");
+  vio::vin("Slope", slope, "lf", 30.0, "deg");
   // sawangles takes no options: its command line is ignored, and only its streams can fail.
   constexpr command::program sawangles{"sawangles", nullptr};
   if (command::input_failed(sawangles)) return command::cannot;

@@ -33,7 +33,7 @@ int slope_decimals(const chart_options& options) {
   int decimals = 0;
   for (std::size_t row = 0; row < options.slope_count; ++row) {
     const double slope = slope_at(options, row);
-    decimals = std::max(decimals, std::min(vio::vdec(&slope, "lf"), 4));
+    decimals = std::max(decimals, std::min(vio::vdec(slope, "lf"), 4));
   }
   return decimals;
 }

@@ -16,3 +16,8 @@ std::string on_console(const std::string& input,
   std::free(written);
   return result;
 }
+
+std::FILE* nowhere() {
+  static std::FILE* const null = std::fopen("/dev/null", "w");
+  return null;
+}

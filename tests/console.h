@@ -16,4 +16,7 @@ inline std::string printed(const std::function<void(std::FILE* out)>& body) {
   return on_console("", [&](std::FILE*, std::FILE* out) { body(out); });
 }
 
+/// A stream for output that a test does not look at.
+std::FILE* nowhere();
+
 #endif  // TESTS_CONSOLE_H

@@ -4,12 +4,10 @@
 
 #include <string>
 
-#include "vio/vio.h"
-
 namespace {
 
+using vio::internal::argument;
 using vio::internal::find_conversion;
-using vio::internal::fits;
 using vio::internal::format_spec;
 using vio::internal::render;
 using vio::internal::rendered_capacity;
@@ -53,38 +51,45 @@ TEST(FormatSpec, FindsTheOneConversionAndWritesItBack) {
   }
 }
 
-struct fitting {
+struct reading {
   const char* text;
-  std::int8_t code;
-  bool fits;
+  argument reads;
 };
 
-TEST(FormatSpec, FitsOnlyTheArgumentThatIsPassed) {
-  const fitting table[] = {
-      {"%d", vio::conv_int16, true},
-      {"%lld", vio::conv_int32, true},
-      {"%hhu", vio::conv_uint8, true},
-      {"%hld", vio::conv_int16, false},  // no such length
-      {"%zd", vio::conv_int16, false},
-      {"%x", vio::conv_uint16, false},
-      {"%Ld", vio::conv_int32, false},
-      {"%Lf", vio::conv_double, true},  // handed over as a long double
-      {"%lf", vio::conv_float, true},
-      {"%la", vio::conv_double, false},
-      {"%c", vio::conv_char, true},
-      {"%lc", vio::conv_char, false},
-      {"%s", vio::conv_text, true},
-      {"%f", vio::conv_text, false},
-      {"%*d", vio::conv_int16, false},  // would read a width that is not passed
-      {"%.*f", vio::conv_double, false},
-      {"%99999999999d", vio::conv_int16, false},  // beyond what the C library can convert
-      {"%n", vio::conv_int16, false},
+TEST(FormatSpec, ReadsTheArgumentThatLengthAndLetterName) {
+  const reading table[] = {
+      {"%d", argument::as_int},
+      {"%hhd", argument::as_int},  // the C library narrows the int it reads
+      {"%hu", argument::as_unsigned},
+      {"%li", argument::as_long},
+      {"%lu", argument::as_unsigned_long},
+      {"%lld", argument::as_long_long},
+      {"%llu", argument::as_unsigned_long_long},
+      {"%f", argument::as_double},
+      {"%lG", argument::as_double},  // 'l' means nothing to a real
+      {"%Le", argument::as_long_double},
+      {"%c", argument::as_character},
+      {"%s", argument::as_text},
+      {"%hld", argument::none},  // no such length
+      {"%zd", argument::none},   // a length of ISO C's that vio passes nothing for
+      {"%Ld", argument::none},
+      {"%hf", argument::none},
+      {"%lc", argument::none},  // wide characters
+      {"%ls", argument::none},
+      {"%x", argument::none},  // letters of ISO C's that vio passes nothing for
+      {"%la", argument::none},
+      {"%p", argument::none},
+      {"%n", argument::none},
+      {"%*d", argument::none},  // would read a width that is not passed
+      {"%.*f", argument::none},
+      {"%99999999999d", argument::none},  // beyond what the C library can convert
+      {"%.99999999999f", argument::none},
   };
-  for (const auto& f : table) {
+  for (const auto& r : table) {
     format_spec spec{};
     const char* end = nullptr;
-    ASSERT_NE(find_conversion(f.text, spec, end), nullptr) << f.text;
-    EXPECT_EQ(fits(f.code, spec), f.fits) << f.text;
+    ASSERT_NE(find_conversion(r.text, spec, end), nullptr) << r.text;
+    EXPECT_EQ(spec.reads, r.reads) << r.text;
   }
 }
 

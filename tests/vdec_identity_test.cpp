@@ -15,6 +15,7 @@
 #include <random>
 #include <string>
 
+#include "console.h"
 #include "routines.h"
 
 namespace {
@@ -80,15 +81,9 @@ std::size_t values_per_run() {
   return asked != nullptr ? std::strtoull(asked, nullptr, 10) : 1000000;
 }
 
-std::string printed(const void* value, const char* format, vio::internal::trials how) {
-  char* text = nullptr;
-  std::size_t size = 0;
-  std::FILE* out = open_memstream(&text, &size);
-  vio::internal::print_value(out, "", value, format, how);
-  std::fclose(out);
-  std::string result(text, size);
-  std::free(text);
-  return result;
+/// The printer's text for the value, with the filter or without it.
+std::string printed_with(const void* value, const char* format, vio::internal::trials how) {
+  return printed([&](std::FILE* out) { vio::internal::print_value(out, "", value, format, how); });
 }
 
 TEST(VdecIdentity, FilteredTrialsDecideAsTheDefinition) {
@@ -96,7 +91,6 @@ TEST(VdecIdentity, FilteredTrialsDecideAsTheDefinition) {
       "feg"
       "FEG";
   const std::size_t count = values_per_run();
-  std::FILE* errors = std::fopen("/dev/null", "w");
   value_source source;
   std::size_t mismatches = 0;
   std::size_t printer_mismatches = 0;
@@ -109,18 +103,17 @@ TEST(VdecIdentity, FilteredTrialsDecideAsTheDefinition) {
     const char format[] = {is_narrow ? letter : 'l', is_narrow ? '\0' : letter, '\0'};
     const void* variable = is_narrow ? static_cast<const void*>(&narrow) : &wide;
 
-    const int filtered = vio::internal::fewest_decimals(variable, format, errors);
+    const int filtered = vio::internal::fewest_decimals(variable, format, nowhere());
     const int expected = plain_fewest_decimals(wide, narrow, is_narrow, letter);
     if (filtered != expected && ++mismatches <= 10)
       ADD_FAILURE() << std::hexfloat << wide << " with \"" << format << "\": " << filtered
                     << ", the definition says " << expected;
     if (n % 10 == 0 &&
-        printed(variable, format, vio::internal::trials::filtered) !=
-            printed(variable, format, vio::internal::trials::plain) &&
+        printed_with(variable, format, vio::internal::trials::filtered) !=
+            printed_with(variable, format, vio::internal::trials::plain) &&
         ++printer_mismatches <= 10)
       ADD_FAILURE() << std::hexfloat << wide << " prints otherwise with \"" << format << '"';
   }
-  std::fclose(errors);
   EXPECT_EQ(mismatches, 0u) << "of " << count << " values";
   EXPECT_EQ(printer_mismatches, 0u);
   std::printf("%zu values, %zu of them printed both ways\n", count, (count + 9) / 10);

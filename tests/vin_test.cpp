@@ -4,6 +4,8 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -13,6 +15,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <span>
 #include <string>
 #include <thread>
 
@@ -32,21 +35,16 @@ struct prompting {
   variable stored;     // the variable afterwards (it starts as zeros)
 };
 
-void expect_all(const prompting* begin, const prompting* end) {
-  for (const prompting* p = begin; p != end; ++p) {
+void expect_all(std::span<const prompting> table) {
+  for (const prompting& p : table) {
     variable target{};
-    const std::string shown = on_console(p->answer, [&](std::FILE* in, std::FILE* out) {
-      vio::internal::prompt_value(in, out, "V", target.bytes, p->format, p->def, p->units);
+    const std::string shown = on_console(p.answer, [&](std::FILE* in, std::FILE* out) {
+      vio::internal::prompt_value(in, out, "V", target.bytes, p.format, p.def, p.units);
     });
-    EXPECT_EQ(shown, p->shown) << "format \"" << p->format << "\", answer \"" << p->answer << '"';
-    EXPECT_EQ(std::memcmp(target.bytes, p->stored.bytes, sizeof target.bytes), 0)
-        << "format \"" << p->format << "\", answer \"" << p->answer << '"';
+    EXPECT_EQ(shown, p.shown) << "format \"" << p.format << "\", answer \"" << p.answer << '"';
+    EXPECT_EQ(std::memcmp(target.bytes, p.stored.bytes, sizeof target.bytes), 0)
+        << "format \"" << p.format << "\", answer \"" << p.answer << '"';
   }
-}
-
-template <std::size_t N>
-void expect_all(const prompting (&table)[N]) {
-  expect_all(table, table + N);
 }
 
 const double inf = std::numeric_limits<double>::infinity();
@@ -59,6 +57,7 @@ TEST(Vin, ShowsTheDefaultAsTheVariableWouldHoldIt) {
       {"d", 1500, "", "\n", "V [1,500] ? ", of<std::int16_t>(1500)},
       {"d", -3.7, "", "\n", "V [-3] ? ", of<std::int16_t>(-3)},  // truncated toward zero
       {"c", 65.0, "", "\n", "V [A] ? ", of('A')},
+      {"c", 0.0, "", "\n", "V [] ? ", of('\0')},  // the printer's text ends at a character 0
       {"hu", 300.0, "", "\n", "V [44] ? ", of<std::uint8_t>(44)},  // the lowest 8 bits
       {"le", 0.000123, "F", "\n", "V [123 E-6 F] ? ", of(0.000123)},
       {"f", 0.1, "", "\n", "V [0.1] ? ", of(0.1f)},  // rounded to 32 bits
@@ -231,14 +230,18 @@ TEST(Vin, EachPromptConsumesExactlyOneWholeLine) {
 int interruptions = 0;
 void count_interruption(int) { ++interruptions; }
 
-/// Waits until the thread is asleep (blocked in its read).
-void wait_until_asleep(pid_t thread) {
+/// Waits until the thread is asleep (blocked in its read); false when it is not within ten
+/// seconds, so that a prompt that stopped reading fails the test instead of hanging the suite.
+bool wait_until_asleep(pid_t thread) {
   const std::string stat = "/proc/self/task/" + std::to_string(thread) + "/stat";
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   for (;;) {
     std::ifstream in(stat);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const std::size_t close = text.rfind(')');
-    if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'S') return;
+    if (close != std::string::npos && close + 2 < text.size() && text[close + 2] == 'S')
+      return true;
+    if (std::chrono::steady_clock::now() > deadline) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
@@ -258,9 +261,10 @@ TEST(Vin, ReadInterruptedBySignalIsTriedAgain) {
   const pid_t reader = static_cast<pid_t>(syscall(SYS_gettid));
   const pthread_t reader_thread = pthread_self();
   std::thread answerer([&] {
-    wait_until_asleep(reader);
+    EXPECT_TRUE(wait_until_asleep(reader)) << "the prompt never waited for its answer";
     pthread_kill(reader_thread, SIGUSR1);
-    wait_until_asleep(reader);  // asleep again: the read was tried again
+    // Asleep again: the read was tried again. The answer goes in either way, to end the read.
+    EXPECT_TRUE(wait_until_asleep(reader)) << "the prompt stopped reading when interrupted";
     EXPECT_EQ(write(ends[1], "12.5\n", 5), 5);
     close(ends[1]);
   });
@@ -276,28 +280,187 @@ TEST(Vin, ReadInterruptedBySignalIsTriedAgain) {
   sigaction(SIGUSR1, &previous, nullptr);
 }
 
-TEST(Vin, ReadErrorGivesTheDefaultAndLeavesTheErrorToTheCaller) {
-  std::FILE* in = std::fopen("/", "r");  // a directory opens, and every read fails
-  std::FILE* out = std::fopen("/dev/null", "w");
-  ASSERT_NE(in, nullptr);
-  double slope = 0;
-  vio::internal::prompt_value(in, out, "Slope", &slope, "lf", 30.0, "deg");
-  EXPECT_EQ(slope, 30.0);
-  EXPECT_TRUE(std::ferror(in));
-  std::fclose(in);
-  std::fclose(out);
+struct outcome {
+  const char* format;
+  std::string input;
+  vio::answer given;
+  variable stored;  // the variable starts as the text "old", or the value 77
+};
+
+TEST(Vin, SaysWhatTheAnswerGave) {
+  using vio::answer;
+  const outcome table[] = {
+      {"d", "12\n", answer::value, of<std::int16_t>(12)},
+      {"d", "12", answer::value, of<std::int16_t>(12)},  // a last line without its line end
+      {"d", "\n", answer::empty, of<std::int16_t>(4)},
+      {"d", " \t\r\n", answer::empty, of<std::int16_t>(4)},
+      {"d", "abc\n", answer::no_value, of<std::int16_t>(4)},
+      {"d", "", answer::end_of_input, of<std::int16_t>(4)},
+      {"lf", "-\n", answer::no_value, of(4.0)},
+      {"c", " \n", answer::value, of(' ')},  // a blank is a character
+      {"c", "\n", answer::empty, of('\4')},
+      {"s", "xyz\n", answer::value, text("xyz")},
+      {"s", "   \n", answer::value, text("   ")},  // a text of blanks is a text
+      {"s", "\n", answer::empty, text("old")},
+      {"s", "", answer::end_of_input, text("old")},
+      {"%*d", "12\n", answer::no_value, of<std::int16_t>(77)},  // refused: nothing read
+      {"x", "12\n", answer::no_value, of<std::int16_t>(77)},
+  };
+  for (const auto& o : table) {
+    const bool is_text = vio::internal::classify(o.format, nowhere()) == vio::conv_text;
+    variable target = is_text ? text("old") : of<std::int16_t>(77);
+    vio::answer given{};
+    on_console(o.input, [&](std::FILE* in, std::FILE* out) {
+      given = vio::internal::prompt_value(in, out, "V", target.bytes, o.format, 4.0, "");
+    });
+    EXPECT_EQ(given, o.given) << "format \"" << o.format << "\", answer \"" << o.input << '"';
+    EXPECT_EQ(std::memcmp(target.bytes, o.stored.bytes, sizeof target.bytes), 0)
+        << "format \"" << o.format << "\", answer \"" << o.input << '"';
+  }
 }
 
-TEST(Vin, UnknownFormatReadsNothing) {
-  std::int16_t untouched = 77;
-  std::int16_t next = 0;
-  const std::string shown = on_console("5\n", [&](std::FILE* in, std::FILE* out) {
-    vio::internal::prompt_value(in, out, "Name", &untouched, "x", 4.0, "");
-    vio::internal::prompt_value(in, out, "Next", &next, "d", 4.0, "");
-  });
-  EXPECT_EQ(shown, "Name [cf ERROR\nVIN ERROR\nNext [4] ? ");
-  EXPECT_EQ(untouched, 77);
-  EXPECT_EQ(next, 5);
+/// A stream that gives `text` and then fails, as a terminal that has gone does.
+std::FILE* failing_after(const char* text) {
+  cookie_io_functions_t functions{};
+  functions.read = [](void* cookie, char* buffer, std::size_t size) -> ssize_t {
+    const char*& rest = *static_cast<const char**>(cookie);
+    if (*rest == '\0') {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t n = std::min(size, std::strlen(rest));
+    std::memcpy(buffer, rest, n);
+    rest += n;
+    return static_cast<ssize_t>(n);
+  };
+  static const char* rest;  // one such stream at a time
+  rest = text;
+  return fopencookie(&rest, "r", functions);
+}
+
+TEST(Vin, ReadErrorGivesTheDefaultAndLeavesTheErrorToTheCaller) {
+  for (const char* before_failure : {"", "12.5", "  "}) {
+    std::FILE* in = failing_after(before_failure);
+    ASSERT_NE(in, nullptr);
+    double slope = 0;
+    const vio::answer given =
+        vio::internal::prompt_value(in, nowhere(), "Slope", &slope, "lf", 30.0, "deg");
+    EXPECT_EQ(given, vio::answer::read_error) << '"' << before_failure << '"';
+    EXPECT_EQ(slope, 30.0) << "a line cut short is not the answer";
+    EXPECT_TRUE(std::ferror(in));
+    std::fclose(in);
+  }
+  std::FILE* in = failing_after("new");
+  variable target = text("old");
+  EXPECT_EQ(vio::internal::prompt_value(in, nowhere(), "Name", target.bytes, "s", 0, ""),
+            vio::answer::read_error);
+  EXPECT_STREQ(reinterpret_cast<const char*>(target.bytes), "old");
+  std::fclose(in);
+}
+
+struct refusal {
+  variable value;
+  const char* format;
+};
+
+// Formats that the printer refuses for the variable that they name, and the prompter alike:
+// its prompt stops at "VIN ERROR", it reads nothing and leaves the variable alone.
+TEST(Refusal, TheSameFormatsForThePrinterAndThePrompter) {
+  const refusal table[] = {
+      {of('x'), "lf sec"},  // a character by its 'c', converted as a real
+      {text("abc"), "d s"},
+      {of<std::int16_t>(5), "%d %d"},  // a second conversion
+      {of<std::int16_t>(5), "%d%s"},
+      {of<std::int16_t>(5), "%*d"},  // width from an argument not passed
+      {of<std::int16_t>(5), "%.*d"},
+      {of<std::int16_t>(5), "%nd"},
+      {of<std::int16_t>(5), "d%n"},
+      {of<std::int16_t>(5), "%hld"},  // no such length modifier
+      {of<std::int16_t>(5), "%zd"},
+      {of<std::int16_t>(5), "%xd"},
+      {of(2.5), "%ld deg"},  // a real by its "eg", converted as an integer
+      {of(2.5), "%la f"},
+      {of<std::int16_t>(5), "%99999999999d"},  // a width beyond any text
+      {of<std::int16_t>(5), "No. d"},          // letters alone have no literal text before them
+      {of<std::int16_t>(5), "x"},              // and formats that name no kind at all
+      {of<std::int16_t>(5), "%n"},
+  };
+  for (const auto& r : table) {
+    const std::string cf_error =
+        vio::internal::classify(r.format, nowhere()) < 0 ? "cf ERROR\n" : "";
+    const std::string printed_value = printed(
+        [&](std::FILE* out) { vio::internal::print_value(out, "Name", r.value.bytes, r.format); });
+    EXPECT_EQ(printed_value, cf_error + "vpr ERROR\n") << '"' << r.format << '"';
+
+    variable target = r.value;
+    std::int16_t next = 0;
+    const std::string shown = on_console("7\n", [&](std::FILE* in, std::FILE* out) {
+      vio::internal::prompt_value(in, out, "Name", target.bytes, r.format, 4.0, "");
+      vio::internal::prompt_value(in, out, "Next", &next, "d", 4.0, "");
+    });
+    EXPECT_EQ(shown, "Name [" + cf_error + "VIN ERROR\nNext [4] ? ") << '"' << r.format << '"';
+    EXPECT_EQ(std::memcmp(target.bytes, r.value.bytes, sizeof target.bytes), 0) << r.format;
+    EXPECT_EQ(next, 7) << r.format;
+  }
+}
+
+struct line_reading {
+  const char* format;
+  double def;
+  const char* units;
+  std::size_t size;   // of the caller's line
+  std::string input;  // what standard input holds
+  std::string shown;  // the whole prompt
+  const char* line;   // the line afterwards
+  vio::answer given;
+  const char* left;  // what is left of the input for the next prompt
+};
+
+TEST(Vline, PromptsAsVinAndGivesTheWholeLine) {
+  using vio::answer;
+  const line_reading table[] = {
+      {"d", 4.0, "", 40, "12 sides\nnext\n", "V [4] ? ", "12 sides", answer::value, "next\n"},
+      {"lf", 30.0, "deg", 40, "abc\r\n", "V [30 deg] ? ", "abc", answer::value, ""},
+      {"lf", 1500.0, "mm", 40, "\n", "V [1,500 mm] ? ", "", answer::empty, ""},
+      {"lf", 30.0, "", 40, " \t \n", "V [30] ? ", " \t ", answer::empty, ""},
+      {"lf", 30.0, "", 40, "", "V [30] ? ", "", answer::end_of_input, ""},
+      {"d", 4.0, "", 5, "1234\r\nnext\n", "V [4] ? ", "1234", answer::value,
+       "next\n"},  // just fits
+      {"d", 4.0, "", 5, "12345\nnext\n", "V [4] ? ", "1234", answer::too_long, "next\n"},
+      {"d", 4.0, "", 5, "1234\r5\nnext\n", "V [4] ? ", "1234", answer::too_long, "next\n"},
+      {"d", 4.0, "", 1, "\n", "V [4] ? ", "", answer::empty, ""},
+      {"d", 4.0, "", 1, "1\n", "V [4] ? ", "", answer::too_long, ""},
+      {"c", 0.0, "", 40, "x\n", "V [] ? ", "x", answer::value, ""},
+      {"s", 3.0, "mm", 40, "oak\n", "V [] ? ", "oak", answer::value, ""},  // a text's empty text
+      {"le", 0.000123, "F", 40, "1e-3\n", "V [123 E-6 F] ? ", "1e-3", answer::value, ""},
+      {"%*d", 4.0, "", 40, "12\n", "V [VIN ERROR\n", "", answer::no_value, "12\n"},
+      {"x", 4.0, "", 40, "12\n", "V [cf ERROR\nVIN ERROR\n", "", answer::no_value, "12\n"},
+  };
+  for (const auto& l : table) {
+    char line[40];
+    std::memset(line, '#', sizeof line);
+    vio::answer given{};
+    char next[40] = "";
+    const std::string shown = on_console(l.input, [&](std::FILE* in, std::FILE* out) {
+      given = vio::internal::prompt_line(in, out, "V", l.format, l.def, l.units, line, l.size);
+      const std::size_t n = std::fread(next, 1, sizeof next - 1, in);
+      next[n] = '\0';
+    });
+    const std::string label = std::string("format \"") + l.format + "\", input \"" + l.input + '"';
+    EXPECT_EQ(shown, l.shown) << label;
+    EXPECT_STREQ(line, l.line) << label;
+    EXPECT_EQ(given, l.given) << label;
+    EXPECT_STREQ(next, l.left) << label << ": the whole line is read, and no more";
+  }
+}
+
+TEST(Vline, ReadErrorLeavesTheLineEmpty) {
+  std::FILE* in = failing_after("12");
+  char line[40] = "old";
+  EXPECT_EQ(vio::internal::prompt_line(in, nowhere(), "V", "d", 4.0, "", line, sizeof line),
+            vio::answer::read_error);
+  EXPECT_STREQ(line, "");
+  std::fclose(in);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "console.h"
@@ -25,14 +26,9 @@ std::string vpr_output(const printing& p) {
       [&](std::FILE* out) { vio::internal::print_value(out, p.name, p.value.bytes, p.format); });
 }
 
-void expect_all(const printing* begin, const printing* end) {
-  for (const printing* p = begin; p != end; ++p)
-    EXPECT_EQ(vpr_output(*p), p->expected) << "format \"" << p->format << '"';
-}
-
-template <std::size_t N>
-void expect_all(const printing (&table)[N]) {
-  expect_all(table, table + N);
+void expect_all(std::span<const printing> table) {
+  for (const printing& p : table)
+    EXPECT_EQ(vpr_output(p), p.expected) << "format \"" << p.format << '"';
 }
 
 /// The C library's own text for one conversion.
@@ -157,24 +153,15 @@ TEST(Vpr, CompleteFormatsConvertAsTheCLibraryDoes) {
   expect_all(table);
 }
 
-TEST(Vpr, FormatsThatDoNotFitTheVariableAreRefused) {
+TEST(Vpr, ValueTextEndsAtACharacterZero) {
   const printing table[] = {
-      {"", of(2.5), "lf sec", "vpr ERROR\n"},  // a character by its 'c', converted as a real
-      {"", of<std::int16_t>(5), "d s", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%d %d", "vpr ERROR\n"},  // a second conversion
-      {"", of<std::int16_t>(5), "%d%s", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%*d", "vpr ERROR\n"},  // width from an argument not passed
-      {"", of<std::int16_t>(5), "%.*d", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%nd", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "d%n", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%hld", "vpr ERROR\n"},  // no such length modifier
-      {"", of<std::int16_t>(5), "%zd", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%xd", "vpr ERROR\n"},
-      {"", of(2.5), "%ld deg", "vpr ERROR\n"},  // a real by its "eg", converted as an integer
-      {"", of(2.5), "%la f", "vpr ERROR\n"},
-      {"", of<std::int16_t>(5), "%99999999999d", "vpr ERROR\n"},  // a width beyond any text
-      {"", of<std::int16_t>(5), "x", "cf ERROR\nvpr ERROR\n"},
-      {"Name", of<std::int16_t>(5), "%n", "cf ERROR\nvpr ERROR\n"},
+      {"X", of('\0'), "c\n", "X = \n"},  // the line end is still the format's
+      {"", of('\0'), "c", ""},
+      {"", of('\0'), "c mm\n", "\n"},  // the literal text after it ends too
+      {"", of('\0'), "No. %c\n", "No. \n"},
+      {"", of('\0'), "%3c|", "  "},  // the blanks of the width come first
+      {"", of('\0'), "%-3c|\n", "\n"},
+      {"", of('A'), "%-3c|\n", "A  |\n"},
   };
   expect_all(table);
 }

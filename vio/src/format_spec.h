@@ -4,9 +4,24 @@
 #define VIO_SRC_FORMAT_SPEC_H
 
 #include <cstddef>
-#include <cstdint>
 
 namespace vio::internal {
+
+/// The argument that a conversion reads, as its length modifier and letter say: one of the
+/// types that a variable is handed over as, or none.
+enum class argument : unsigned char {
+  none,  ///< nothing vio passes: 'x', 'n', "%hf", a '*' count, a count beyond int
+  as_int,
+  as_unsigned,
+  as_long,
+  as_unsigned_long,
+  as_long_long,
+  as_unsigned_long_long,
+  as_double,
+  as_long_double,
+  as_character,  ///< 'c': an int holding the character
+  as_text,       ///< 's': the text's address
+};
 
 struct format_spec {
   unsigned flags;  ///< bit i set when "-+ #0"[i] is present
@@ -14,8 +29,7 @@ struct format_spec {
   int precision;   ///< -1 when absent
   char length[3];  ///< "", "h", "hh", "l", "ll", "L", ... as written
   char letter;
-  bool from_argument;  ///< a '*' width or precision, which would read an argument not passed
-  bool unusable;       ///< a width or precision beyond int, or a length of more than two letters
+  argument reads;
 };
 
 // Formats are a few letters long: these loops serve them without the C library's string
@@ -38,10 +52,8 @@ inline const char* first_real_letter(const char* format) {
   return nullptr;
 }
 
-/// Whether the length modifier is exactly `length`: "", or one or two letters.
-inline bool has_length(const format_spec& spec, const char* length) {
-  return spec.length[0] == length[0] && (length[0] == '\0' || spec.length[1] == length[1]);
-}
+/// What a conversion with this length modifier ("" when none) and letter reads.
+argument argument_read(const char* length, char letter);
 
 /// Parses the specification that starts at `text` (just after a '%'); its end, or nullptr when
 /// no ISO C conversion letter ends it, so that the '%' is literal text.
@@ -51,16 +63,12 @@ const char* parse_spec(const char* text, format_spec& spec);
 /// nullptr; "%%" and a '%' that starts no conversion ("50% mm") are literal text.
 const char* find_conversion(const char* text, format_spec& spec, const char*& end);
 
-/// Whether the conversion takes exactly the argument that a variable of `code` is passed as:
-/// 'c' and 's' without length, d i u with none, hh, h, l or ll, a real letter with none, l or L.
-bool fits(std::int8_t code, const format_spec& spec);
-
 // '%', five flags, two counts of up to ten digits, '.', two length letters, the letter, the end.
 inline constexpr std::size_t rendered_capacity = 1 + 5 + 10 + 1 + 10 + 2 + 1 + 1;
 
 /// Writes the specification back as a format of its own, keeping only the flags and precision
-/// that the letter defines ('#' means nothing to 'd', a sign nothing to 'c', 's' or 'u', a
-/// precision nothing to 'c'), so that the conversion is defined for every text it came from.
+/// that mean something to its letter, so that the conversion is defined for every text it came
+/// from. Requires spec.reads other than none.
 void render(const format_spec& spec, char (&format)[rendered_capacity]);
 
 }  // namespace vio::internal

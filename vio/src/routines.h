@@ -3,8 +3,11 @@
 #ifndef VIO_SRC_ROUTINES_H
 #define VIO_SRC_ROUTINES_H
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+#include "vio/vio.h"
 
 namespace vio::internal {
 
@@ -26,9 +29,17 @@ int fewest_decimals(std::int8_t code, char letter, const void* value, trials how
 void print_value(std::FILE* out, const char* name, const void* value, const char* format,
                  trials how = trials::filtered);
 
-/// vin, reading the answer from `in` and writing the prompt to `out`.
-void prompt_value(std::FILE* in, std::FILE* out, const char* name, void* target, const char* format,
-                  double def, const char* units);
+/// Whether vpr prints a variable of `code` with `format`: `code` names a kind, and the format
+/// holds one conversion, which reads what such a variable is handed over as.
+bool format_fits(std::int8_t code, const char* format);
+
+/// vin, reading the answer from `in` and writing the prompt to `out`; what the answer gave.
+answer prompt_value(std::FILE* in, std::FILE* out, const char* name, void* target,
+                    const char* format, double def, const char* units);
+
+/// vline, reading the answer from `in` and writing the prompt to `out`.
+answer prompt_line(std::FILE* in, std::FILE* out, const char* name, const char* format, double def,
+                   const char* units, char* line, std::size_t size);
 
 }  // namespace vio::internal
 

@@ -29,6 +29,26 @@ struct layout {
   bool fewest_decimals;  // its precision is still to be found: a real's letters only
 };
 
+/// Whether a variable of `code` is handed over as the argument that a conversion reads: an
+/// integer as any integer type, which the conversion narrows or widens as the C library would,
+/// a real as either real type, a character and a text as themselves.
+bool hands_over(std::int8_t code, argument reads) {
+  switch (reads) {
+    case argument::as_int:
+    case argument::as_unsigned:
+    case argument::as_long:
+    case argument::as_unsigned_long:
+    case argument::as_long_long:
+    case argument::as_unsigned_long_long: return code >= conv_int8 && code <= conv_uint32;
+    case argument::as_double:
+    case argument::as_long_double: return is_real(code);
+    case argument::as_character: return code == conv_char;
+    case argument::as_text: return code == conv_text;
+    case argument::none: return false;
+  }
+  return false;
+}
+
 /// Lays a format out around its conversion. A complete format keeps its own; a real's letters
 /// become "%." with the fewest decimals (found later, if the conversion is needed), "l" for 64
 /// bits and the conversion letter, followed by what follows that letter; other letters are read
@@ -48,6 +68,7 @@ bool lay_out(std::int8_t code, const char* format, layout& laid) {
     laid.fewest_decimals = true;
     laid.spec.length[0] = code == conv_double ? 'l' : '\0';
     laid.spec.letter = *letter;
+    laid.spec.reads = argument_read(laid.spec.length, laid.spec.letter);
     laid.after = letter + 1;
   } else {
     if ((end = parse_spec(format, laid.spec)) == nullptr) return false;
@@ -55,7 +76,8 @@ bool lay_out(std::int8_t code, const char* format, layout& laid) {
   }
   format_spec second;
   const char* ignored = nullptr;
-  return fits(code, laid.spec) && find_conversion(laid.after, second, ignored) == nullptr;
+  return hands_over(code, laid.spec.reads) &&
+         find_conversion(laid.after, second, ignored) == nullptr;
 }
 
 // Without a caller's width or precision the longest text is "%.10f" of the largest real: a sign,
@@ -81,29 +103,26 @@ bool convert(value_text& text, const char* format, Args... args) {
   return true;
 }
 
-bool convert_variable(value_text& text, std::int8_t code, const contents& v,
-                      const format_spec& spec) {
+/// The one place where a variable's contents become the argument that the conversion reads.
+bool convert_variable(value_text& text, const contents& v, const format_spec& spec) {
   char format[rendered_capacity];
   render(spec, format);
-  const bool is_signed = spec.letter != 'u';
-  switch (code) {
-    case conv_text: return convert(text, format, v.text);
-    case conv_char: return convert(text, format, static_cast<int>(v.integer));
-    case conv_float:
-    case conv_double:
-      return has_length(spec, "L") ? convert(text, format, static_cast<long double>(v.real))
-                                   : convert(text, format, v.real);
-    default:
-      // Widened (or, as the C library would, narrowed) to the type the length modifier names.
-      if (has_length(spec, "ll"))
-        return is_signed ? convert(text, format, static_cast<long long>(v.integer))
-                         : convert(text, format, static_cast<unsigned long long>(v.integer));
-      if (has_length(spec, "l"))
-        return is_signed ? convert(text, format, static_cast<long>(v.integer))
-                         : convert(text, format, static_cast<unsigned long>(v.integer));
-      return is_signed ? convert(text, format, static_cast<int>(v.integer))
-                       : convert(text, format, static_cast<unsigned>(v.integer));
+  switch (spec.reads) {
+    case argument::as_int:
+    case argument::as_character: return convert(text, format, static_cast<int>(v.integer));
+    case argument::as_unsigned: return convert(text, format, static_cast<unsigned>(v.integer));
+    case argument::as_long: return convert(text, format, static_cast<long>(v.integer));
+    case argument::as_unsigned_long:
+      return convert(text, format, static_cast<unsigned long>(v.integer));
+    case argument::as_long_long: return convert(text, format, static_cast<long long>(v.integer));
+    case argument::as_unsigned_long_long:
+      return convert(text, format, static_cast<unsigned long long>(v.integer));
+    case argument::as_double: return convert(text, format, v.real);
+    case argument::as_long_double: return convert(text, format, static_cast<long double>(v.real));
+    case argument::as_text: return convert(text, format, v.text);
+    case argument::none: return false;
   }
+  return false;
 }
 
 /// The mantissa takes the fewest decimals as "f" would for a 32-bit real, "lf" for 64 bits, and
@@ -150,7 +169,7 @@ void print_value(std::FILE* out, const char* name, const void* value, const char
     return;
   }
   const contents v = load(code, value);
-  const std::string_view after = laid.after;
+  std::string_view after = laid.after;
   value_text text;
   // The engineering and line end tests look at the whole value text, literal text of the
   // format included: 'lf deg' sends 2.5 through the engineering form for its "deg".
@@ -169,7 +188,7 @@ void print_value(std::FILE* out, const char* name, const void* value, const char
   if (!engineering) {
     if (laid.fewest_decimals)
       laid.spec.precision = fewest_decimals(code, laid.spec.letter, value, how);
-    converted = convert_variable(text, code, v, laid.spec);
+    converted = convert_variable(text, v, laid.spec);
     engineering = converted && finite_real && whole_text_has('e', 'E');
   }
   if (converted && engineering)
@@ -181,11 +200,24 @@ void print_value(std::FILE* out, const char* name, const void* value, const char
     std::fputs("vpr ERROR\n", out);
     return;
   }
+  // The value text is written as "%s" writes a text: a character 0 ends it, and with it the
+  // literal text that follows.
+  std::size_t shown = 0;
+  while (shown < text.size && text.data[shown] != '\0') ++shown;
+  if (shown < text.size) {
+    text.size = shown;
+    after = {};
+  }
   if (*name != '\0') std::fprintf(out, "%s = ", name);
   write_literal(out, laid.before);
   std::fwrite(text.data, 1, text.size, out);
   write_literal(out, after);
   if (is_one_of('\n', format) && !whole_text_has('\n', '\n')) std::putc('\n', out);
+}
+
+bool format_fits(std::int8_t code, const char* format) {
+  layout laid;
+  return is_kind(code) && lay_out(code, format, laid);
 }
 
 }  // namespace vio::internal

@@ -35,15 +35,19 @@
 // - A text variable's prompt shows its current text where other kinds show the default, and an
 //   empty answer keeps that text.
 //
-// The calls by reference (C++20) check the format against the variable's type: one written in
-// the call does not compile when it names another kind, and the compiler's message names the
-// kind it names and why; one made at run time prints the routine's error line and touches
-// nothing. A text's format is always checked at run time: the pointer routines, which take a
-// text too, would otherwise be as good a match.
+// The calls by reference take the variable itself and, from C++11 on, check the format against
+// its type when they run: a format that names another kind makes the call write its routine's
+// error line and touch nothing. From C++20 on, a format written in the call is checked when
+// compiling as well: one that names another kind does not compile, and the compiler's message
+// names the kind it names and why. A format made when the program runs is said so at the call
+// with vio::runtime(text) (a pointer or a char array passes as it is; a const array that is not
+// constexpr needs it). A text's format is always checked when the call runs.
 #ifndef VIO_VIO_H
 #define VIO_VIO_H
 
+#include <cstddef>
 #include <cstdint>
+#include <type_traits>
 
 #define VIO_VERSION_MAJOR 1
 #define VIO_VERSION_MINOR 0
@@ -72,6 +76,16 @@ enum conversion : std::int8_t {
   conv_double = 9,  ///< 64-bit IEEE 754 real ('le', 'lf', 'lg', 'Lf')
 };
 
+/// What one answer gave.
+enum class answer : unsigned char {
+  value,         ///< the answer held a value, now stored
+  empty,         ///< the answer was empty or blank: the default was stored
+  no_value,      ///< the answer held no value of the kind: the default was stored
+  end_of_input,  ///< input ended before an answer: the default was stored
+  read_error,    ///< reading failed: the default was stored
+  too_long,      ///< (vline only) the line did not fit `line`: its first size-1 bytes are there
+};
+
 /// Classifies a format text by the letters it contains; a negative result names no kind and
 /// writes the line "cf ERROR".
 VIO_EXPORT std::int8_t cf(const char* format);
@@ -86,35 +100,85 @@ VIO_EXPORT int vdec(const void* value, const char* format);
 VIO_EXPORT void vpr(const char* name, const void* value, const char* format);
 
 /// Prompts "name [default units] ? ", reads one answer line and stores its value, or the default
-/// when the line holds none; writes the line "VIN ERROR" and reads nothing when the format names
-/// no kind. A text target (code 1) must have room for 39 characters and its end mark.
+/// when the line holds none; writes the line "VIN ERROR", reads nothing and leaves the target
+/// alone when the format names no kind or one that vpr refuses. A text target (code 1) must
+/// have room for 39 characters and its end mark; an empty answer, or a failed read, keeps it.
 VIO_EXPORT void vin(const char* name, void* target, const char* format, double def,
                     const char* units);
+
+/// Prompts exactly as vin(name, <variable of format's kind>, format, default_value, units) would
+/// (same bytes, default shown by vpr; a text's prompt shows an empty text), then reads one whole
+/// answer line into `line` (NUL-ended, without its line end; the rest of a longer line is read
+/// and dropped) and returns value for a line holding anything but blanks, empty, end_of_input,
+/// read_error or too_long. It stores nothing. A format that vin refuses ("VIN ERROR") reads
+/// nothing, leaves `line` empty and returns no_value.
+VIO_EXPORT answer vline(const char* name, const char* format, double default_value,
+                        const char* units, char* line, std::size_t size);
+
+/// A format text made when the program runs, for the calls by reference.
+struct runtime_format {
+  const char* text;
+};
+
+/// Marks a format made when the program runs, as {fmt}'s fmt::runtime: checked when the call
+/// runs, never when compiling.
+inline runtime_format runtime(const char* text) {
+  runtime_format format = {text};
+  return format;
+}
 
 namespace detail {
 
 /// vpr for a variable of kind `kind`: the line "vpr ERROR", and nothing read, when the format
 /// names another.
-VIO_EXPORT void print_as(std::int8_t kind, const char* name, const void* value,
-                         const char* format);
+VIO_EXPORT void print_as(std::int8_t kind, const char* name, const void* value, const char* format);
 
-/// vin for a variable of kind `kind`: the line "VIN ERROR", and nothing read or written, when
-/// the format names another.
-VIO_EXPORT void prompt_as(std::int8_t kind, const char* name, void* target, const char* format,
-                          double def, const char* units);
+/// vin for a variable of kind `kind`, and what the answer gave: the line "VIN ERROR", nothing
+/// read or written and no_value, when the format names another.
+VIO_EXPORT answer prompt_as(std::int8_t kind, const char* name, void* target, const char* format,
+                            double def, const char* units);
 
-}  // namespace detail
+/// vdec for a real of kind `kind`: 10, and nothing read, when the format names another.
+VIO_EXPORT int decimals_as(std::int8_t kind, const void* value, const char* format);
 
-}  // namespace vio
+/// The kind of each type that the calls by reference take; -100 for any other type.
+template <class T>
+struct kind_of : std::integral_constant<int, -100> {};
+template <>
+struct kind_of<char> : std::integral_constant<int, conv_char> {};
+template <>
+struct kind_of<std::int8_t> : std::integral_constant<int, conv_int8> {};
+template <>
+struct kind_of<std::uint8_t> : std::integral_constant<int, conv_uint8> {};
+template <>
+struct kind_of<std::int16_t> : std::integral_constant<int, conv_int16> {};
+template <>
+struct kind_of<std::uint16_t> : std::integral_constant<int, conv_uint16> {};
+template <>
+struct kind_of<std::int32_t> : std::integral_constant<int, conv_int32> {};
+template <>
+struct kind_of<std::uint32_t> : std::integral_constant<int, conv_uint32> {};
+template <>
+struct kind_of<float> : std::integral_constant<int, conv_float> {};
+template <>
+struct kind_of<double> : std::integral_constant<int, conv_double> {};
+
+/// T itself, where T must not be deduced: the format's type follows from the variable's.
+template <class T>
+struct same {
+  typedef T type;
+};
+
+/// Whether T is one of the kinds that the calls by reference take, texts apart.
+template <class T>
+struct is_single_value : std::integral_constant<bool, (kind_of<T>::value >= 0)> {};
+
+/// Whether T is one of the two reals.
+template <class T>
+struct is_real : std::integral_constant<bool, kind_of<T>::value == conv_float ||
+                                                  kind_of<T>::value == conv_double> {};
 
 #if __cplusplus >= 202002L
-#include <cstddef>
-#include <type_traits>
-
-namespace vio {
-
-namespace detail {
-
 /// cf's rule, for the compiler and for cf itself: a 'c' anywhere makes a character, else an
 /// 's' a text; d or i give 16 bits, u unsigned, a real letter a 32-bit real; 'h' takes two
 /// away, 'l' or 'L' adds one to a real and two to anything else.
@@ -150,30 +214,6 @@ constexpr std::int8_t kind_of_format(const char* format) {
   return static_cast<std::int8_t>(code);
 }
 
-/// The kind of each type that the calls by reference take; -100 for any other type.
-template <class T>
-inline constexpr int kind_of = -100;
-template <>
-inline constexpr int kind_of<char> = conv_char;
-template <std::size_t N>
-inline constexpr int kind_of<char[N]> = conv_text;
-template <>
-inline constexpr int kind_of<std::int8_t> = conv_int8;
-template <>
-inline constexpr int kind_of<std::uint8_t> = conv_uint8;
-template <>
-inline constexpr int kind_of<std::int16_t> = conv_int16;
-template <>
-inline constexpr int kind_of<std::uint16_t> = conv_uint16;
-template <>
-inline constexpr int kind_of<std::int32_t> = conv_int32;
-template <>
-inline constexpr int kind_of<std::uint32_t> = conv_uint32;
-template <>
-inline constexpr int kind_of<float> = conv_float;
-template <>
-inline constexpr int kind_of<double> = conv_double;
-
 // What the compiler says when a format written in a call names another kind than the
 // variable's: the name of the function it cannot call tells what the format names and why,
 // and the line before it shows the format.
@@ -189,6 +229,7 @@ void format_names_a_32_bit_real_an_e_f_or_g_anywhere_in_its_text_counts();
 void format_names_a_64_bit_real_an_e_f_or_g_anywhere_with_an_l();
 void format_names_no_kind_none_of_its_letters_make_one();
 
+/// Stops the compiler with the name of the kind that a format names.
 consteval void refuse(std::int8_t named) {
   switch (named) {
     case conv_char: format_names_a_character_because_a_c_anywhere_in_its_text_counts(); break;
@@ -204,38 +245,39 @@ consteval void refuse(std::int8_t named) {
     default: format_names_no_kind_none_of_its_letters_make_one(); break;
   }
 }
+#endif  // C++20
 
 }  // namespace detail
 
-/// A format text for a variable of type T: one written in the call is checked when compiling,
-/// any other (a pointer) when the call runs. A format held in a char array is passed as a
-/// pointer to it.
+/// A format text for a variable of type T: checked when the call runs and, from C++20 on, when
+/// compiling too if it is written in the call.
 template <class T>
 struct format_for {
   const char* text;
-  bool checked;  ///< known to fit when compiling
 
+  /// A pointer, or any text in C++11 to C++17.
+  template <class Pointer,
+            class = typename std::enable_if<std::is_convertible<Pointer, const char*>::value>::type>
+  format_for(Pointer format) : text(format) {}
+  /// A format marked with vio::runtime.
+  format_for(runtime_format format) : text(format.text) {}
+#if __cplusplus >= 202002L
+  /// A format written in the call, which must name T's kind.
   template <std::size_t N>
-  consteval format_for(const char (&format)[N]) : text(format), checked(true) {
+  consteval format_for(const char (&format)[N]) : text(format) {
     const std::int8_t named = detail::kind_of_format(format);
-    if (named != detail::kind_of<T>) detail::refuse(named);
+    if (named != detail::kind_of<T>::value) detail::refuse(named);
   }
-  template <class Pointer>
-    requires std::is_convertible_v<Pointer, const char*>
-  format_for(Pointer format) : text(format), checked(false) {}
+  /// A format in a char array, filled when the program runs.
+  template <std::size_t N>
+  format_for(char (&format)[N]) : text(format) {}
+#endif
 };
 
-/// The kinds that the calls by reference take, texts apart.
-template <class T>
-concept single_value = detail::kind_of<T> >= 0 && !std::is_array_v<T>;
-
 /// vpr for a variable of one of the kinds, taken by reference.
-template <single_value T>
-void vpr(const char* name, const T& value, std::type_identity_t<format_for<T>> format) {
-  if (format.checked)
-    vpr(name, static_cast<const void*>(&value), format.text);
-  else
-    detail::print_as(detail::kind_of<T>, name, &value, format.text);
+template <class T, typename std::enable_if<detail::is_single_value<T>::value, int>::type = 0>
+void vpr(const char* name, const T& value, typename detail::same<format_for<T> >::type format) {
+  detail::print_as(detail::kind_of<T>::value, name, &value, format.text);
 }
 
 /// vpr for a text.
@@ -244,24 +286,40 @@ void vpr(const char* name, const char (&text)[N], const char* format) {
   detail::print_as(conv_text, name, text, format);
 }
 
-/// vin for a variable of one of the kinds, taken by reference.
-template <single_value T>
-void vin(const char* name, T& target, std::type_identity_t<format_for<T>> format, double def,
-         const char* units) {
-  if (format.checked)
-    vin(name, static_cast<void*>(&target), format.text, def, units);
-  else
-    detail::prompt_as(detail::kind_of<T>, name, &target, format.text, def, units);
+/// vpr for a text, with a format made when the program runs.
+template <std::size_t N>
+void vpr(const char* name, const char (&text)[N], runtime_format format) {
+  detail::print_as(conv_text, name, text, format.text);
 }
 
-/// vin for a text, which must have room for 39 characters and its end mark.
+/// vin for a variable of one of the kinds, taken by reference; what the answer gave.
+template <class T, typename std::enable_if<detail::is_single_value<T>::value, int>::type = 0>
+answer vin(const char* name, T& target, typename detail::same<format_for<T> >::type format,
+           double def, const char* units) {
+  return detail::prompt_as(detail::kind_of<T>::value, name, &target, format.text, def, units);
+}
+
+/// vin for a text, which must have room for 39 characters and its end mark; what the answer
+/// gave (empty when it kept the text).
 template <std::size_t N>
-void vin(const char* name, char (&text)[N], const char* format, double def, const char* units) {
+answer vin(const char* name, char (&text)[N], const char* format, double def, const char* units) {
   static_assert(N >= 40, "a text answer holds 39 characters and its end mark");
-  detail::prompt_as(conv_text, name, text, format, def, units);
+  return detail::prompt_as(conv_text, name, text, format, def, units);
+}
+
+/// vin for a text, with a format made when the program runs.
+template <std::size_t N>
+answer vin(const char* name, char (&text)[N], runtime_format format, double def,
+           const char* units) {
+  return vin(name, text, format.text, def, units);
+}
+
+/// vdec for a real taken by reference.
+template <class T, typename std::enable_if<detail::is_real<T>::value, int>::type = 0>
+int vdec(const T& value, typename detail::same<format_for<T> >::type format) {
+  return detail::decimals_as(detail::kind_of<T>::value, &value, format.text);
 }
 
 }  // namespace vio
-#endif  // C++20
 
 #endif  // VIO_VIO_H
