@@ -293,3 +293,12 @@ const char* decimal_text(double length, char (&text)[decimal_size]) {
   if (std::strcmp(text, "-0") == 0) std::strcpy(text, "0");
   return text;
 }
+
+const char* whole_units_text(double length, char (&text)[decimal_size]) {
+  if (!(std::fabs(length) < 1e9)) return nullptr;
+  const long long whole = static_cast<long long>(std::ceil(length));
+  std::size_t size = 0;
+  if (whole < 0) text[size++] = '-';
+  grouped_digits(whole < 0 ? -whole : whole, text + size);
+  return text;
+}

@@ -70,4 +70,8 @@ constexpr std::size_t decimal_size = 24;
 /// ("1200", "0.75", "304.8"); nullptr for a length of a billion or more, or not finite.
 const char* decimal_text(double length, char (&text)[decimal_size]);
 
+/// A length rounded up to whole units and grouped by commas, so that it never reads as a limit
+/// it passes: "100,001"; nullptr for a length of a billion or more, or not finite.
+const char* whole_units_text(double length, char (&text)[decimal_size]);
+
 #endif  // SAW_LENGTHS_H

@@ -23,33 +23,40 @@ struct board_model {
   plane face, right_end, butt;   // the outside face, the right miter, the next board's inside
 };
 
-board_model model(const form& f) {
+/// The board of a form with mitered corners or, where `butted`, one that runs past the board
+/// before it (its left end in that board's outside face) and butts against the next one (its
+/// right end in that board's inside face).
+board_model model(const form& f, bool butted = false) {
   const double s = radians(f.slope), turn = radians(180.0 / f.sides);
-  const double apothem = f.bottom_flats / 2;
+  const double apothem = f.lengths.bottom_flats / 2;
   board_model b{};
   // The outside face passes through the bottom edge, apothem out from the axis, and leans out
   // going up; the inside face lies the thickness further in.
   const vector3 inward{0, std::sin(s), std::cos(s)};
   const plane faces[2] = {{inward, -apothem * std::sin(s)},
-                          {inward, -apothem * std::sin(s) + f.thickness}};
-  const plane levels[2] = {{{0, 0, 1}, 0}, {{0, 0, 1}, f.height}};
+                          {inward, -apothem * std::sin(s) + f.lengths.thickness}};
+  const plane levels[2] = {{{0, 0, 1}, 0}, {{0, 0, 1}, f.lengths.height}};
   // The miters are the vertical planes through the axis and the polygon's corners.
-  const plane ends[2] = {{{-std::cos(turn), std::sin(turn), 0}, 0},
-                         {{std::cos(turn), std::sin(turn), 0}, 0}};
+  const plane miters[2] = {{{-std::cos(turn), std::sin(turn), 0}, 0},
+                           {{std::cos(turn), std::sin(turn), 0}, 0}};
+  // The boards on either side are this one turned by twice the corner's turn.
+  const double c = std::cos(2 * turn), sn = std::sin(2 * turn);
+  const vector3 next_inward{-sn * inward.y, c * inward.y, inward.z},
+      last_inward{sn * inward.y, c * inward.y, inward.z};
+  const plane butts[2] = {{last_inward, faces[0].offset}, {next_inward, faces[1].offset}};
+  const plane* ends = butted ? butts : miters;
   for (int face = 0; face < 2; ++face)
     for (int level = 0; level < 2; ++level)
       for (int end = 0; end < 2; ++end)
         b.corner[face][level][end] = meet(faces[face], levels[level], ends[end]);
   b.along = {1, 0, 0};
   // Up the face, square to the edges: the end edges slant along x as well.
-  const vector3 rise = b.corner[0][1][1] - b.corner[0][0][1];
+  const vector3 rise = b.corner[0][1][0] - b.corner[0][0][0];
   b.up_face = unit(rise - dot(rise, b.along) * b.along);
   b.into = inward;
   b.face = faces[0];
-  b.right_end = ends[1];
-  // The next board round the corner is this one turned by twice the corner's turn.
-  const double c = std::cos(2 * turn), sn = std::sin(2 * turn);
-  b.butt = {{-sn * inward.y, c * inward.y, inward.z}, faces[1].offset};
+  b.right_end = miters[1];
+  b.butt = butts[1];
   return b;
 }
 
@@ -86,7 +93,7 @@ double plank_length(const form& f, const board_model& b) {
     high = std::max(high, p.y);
   }
   const auto turned_over = [&](vector3 p) {
-    return vector3{p.x, low + high - p.y, f.thickness - p.z};
+    return vector3{p.x, low + high - p.y, f.lengths.thickness - p.z};
   };
   // The right end's plane through the board frame: corners 1, 3, 5, 7 are the right ones.
   const auto end_plane = [](const std::vector<vector3>& c, bool right) {
@@ -101,9 +108,11 @@ double plank_length(const form& f, const board_model& b) {
       std::vector<vector3> next;
       for (const vector3& p : corners) next.push_back(k % 2 == 1 ? turned_over(p) : p);
       const plane right = end_plane(board, true);
+      // One cut makes both ends: the next board's left end lies parallel to this right end.
+      EXPECT_LT(length(cross(end_plane(next, false).normal, right.normal)), 1e-9) << k;
       const double right_at = dot(right.normal, board[1]);
       const double left_at = dot(right.normal, next[0]);  // corner 0 is on the left end
-      const double slide = (right_at + f.kerf - left_at) / right.normal.x;
+      const double slide = (right_at + f.lengths.kerf - left_at) / right.normal.x;
       for (vector3& p : next) p.x += slide;
       board = next;
     }
@@ -115,13 +124,30 @@ double plank_length(const form& f, const board_model& b) {
   return last - first;
 }
 
+/// The board's shortest edge, of its four from end to end.
+double shortest_edge(const board_model& b) {
+  double shortest = 1e300;
+  for (const auto& face : b.corner)
+    for (const auto& level : face) shortest = std::min(shortest, level[1].x - level[0].x);
+  return shortest;
+}
+
+void expect_boards_as_modelled(const form& f, const corner_boards& boards, const board_model& b,
+                               const std::string& where) {
+  const auto gap = [](vector3 p, vector3 q) { return length(p - q); };
+  ASSERT_EQ(boards.fits, shortest_edge(b) > 0) << where;
+  if (!boards.fits) return;
+  EXPECT_NEAR(boards.bottom_edge, gap(b.corner[0][0][0], b.corner[0][0][1]), 1e-9) << where;
+  EXPECT_NEAR(boards.top_edge, gap(b.corner[0][1][0], b.corner[0][1][1]), 1e-9) << where;
+  EXPECT_NEAR(boards.plank_length, plank_length(f, b), 1e-9) << where;
+}
+
 void expect_agrees_with_model(const form& f) {
   const cut_list c = cut_list_for(f);
   const board_model b = model(f);
-  const auto gap = [](vector3 a, vector3 b) { return length(a - b); };
   const std::string where = std::to_string(f.sides) + " sides at " + std::to_string(f.slope);
-  EXPECT_NEAR(c.bottom_edge, gap(b.corner[0][0][0], b.corner[0][0][1]), 1e-9) << where;
-  EXPECT_NEAR(c.top_edge, gap(b.corner[0][1][0], b.corner[0][1][1]), 1e-9) << where;
+  expect_boards_as_modelled(f, c.mitered, b, where + ", mitered");
+  expect_boards_as_modelled(f, c.butted, model(f, true), where + ", butted");
   EXPECT_NEAR(c.slope_width, dot(b.corner[0][1][1] - b.corner[0][0][1], b.up_face), 1e-9) << where;
   double low = 1e300, high = -1e300;
   for (const vector3& p : board_frame(b)) {
@@ -133,7 +159,6 @@ void expect_agrees_with_model(const form& f) {
   // The edges are cut level: the bottom's plane through the board lying on its face.
   const double edge_angle = degrees(std::acos(std::fabs(dot(b.face.normal, {0, 0, 1}))));
   EXPECT_NEAR(c.edge_bevel, 90 - edge_angle, 1e-9) << where;
-  EXPECT_NEAR(c.plank_length, plank_length(f, b), 1e-9) << where;
 
   // The saw settings themselves: the miter plane and the next board's inside face.
   const gauge_and_tilt mitered = settings_for(b, b.right_end.normal);
@@ -150,8 +175,11 @@ TEST(CutList, AgreesWithA3DModelOfTheBoards) {
       {4, 90, 100, 200, 20, 3},  // an upright box
       {3, 45, 50, 400, 10, 0},      {12, 22.5, 40, 600, 12, 2.5},
       {8, 60, 10, 24, 0.75, 0.125}, {5, 89.5, 300, 120, 25, 4},
+      {3, 80, 100, 300, 19, 3},  // three sides whose butted ends leave the outside face longer
+      {32, 80, 300, 250, 19, 3},  // too many sides for butted corners of boards this thick
   };
   for (const form& f : forms) expect_agrees_with_model(f);
+  EXPECT_FALSE(cut_list_for(forms[7]).butted.fits);
 }
 
 // The saw as the manual sets it. The blade's plane holds the feed direction x and leans its
@@ -268,53 +296,98 @@ TEST(SettingTheSaw, TheManualsWayCutsBothEndsOfEveryBoard) {
   }
 }
 
+// The top and bottom edges ripped level, as the manual says: the face that must come out the
+// longer (the inside face at the bottom edge, the outside face at the top, since the inside
+// face lies lower down the board) up, or on edge against the fence, the blade leaning away from
+// the fence and the board, which lies between them on +y. The rip runs along x.
+TEST(SettingTheSaw, TheManualsWayRipsBothEdges) {
+  const form forms[] = {{6, 80, 300, 250, 19, 3}, {6, 22.5, 300, 250, 19, 3},
+                        {3, 45, 50, 400, 10, 0},  {12, 89, 300, 400, 19, 3}};
+  const vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
+  for (const form& f : forms) {
+    const board_model b = model(f);
+    const double bevel = cut_list_for(f).edge_bevel;
+    for (const bool bottom : {true, false}) {
+      const std::string where = std::to_string(f.sides) + " sides at " + std::to_string(f.slope) +
+                                (bottom ? ", bottom edge" : ", top edge");
+      const vector3 level = bottom ? z : -1.0 * z;  // into the board from the cut
+      const vector3 n{dot(level, b.along), dot(level, b.up_face), dot(level, b.into)};
+      // From the cut into the board is +y lying flat, +z on edge: up the face for the bottom
+      // edge, down it for the top. Into the board from its outside face is up, or towards the
+      // fence, where the inside face is the one that goes there.
+      const double inside = bottom ? 1 : -1;
+      const vector3 flat = n.x * x + n.y * (bottom ? y : -1.0 * y) + n.z * (inside * z);
+      EXPECT_LT(length(flat - blade_normal(bevel, true)), 1e-9) << where << ", flat";
+      const vector3 on_edge_cut = n.x * x + n.y * (bottom ? z : -1.0 * z) + n.z * (inside * y);
+      EXPECT_LT(length(on_edge_cut - blade_normal(on_edge(0, bevel).tilt, true)), 1e-9)
+          << where << ", on edge";
+    }
+  }
+}
+
 // Figures published for such forms.
 TEST(CutList, PublishedFigures) {
   // Six upright sides 24 in across the flats: sides of 13.85641 in, 13-55/64.
   const cut_list hexagon = cut_list_for({6, 90, 10, 24, 0.75, 0.125});
-  EXPECT_NEAR(hexagon.bottom_edge, 13.85641, 5e-6);
-  char fraction[64];
-  EXPECT_STREQ(to_sixty_fourths(hexagon.bottom_edge, fraction), "13-55/64");
+  EXPECT_NEAR(hexagon.mitered.bottom_edge, 13.85641, 5e-6);
+  char fraction[sixty_fourths_size];
+  EXPECT_STREQ(sixty_fourths_text(hexagon.mitered.bottom_edge, fraction), "13-55/64");
 
   // Twelve sides 36 in across the corners at the bottom, 29 in along the slope, leaning 15
   // degrees from vertical: bottom edges 9.317 in, top edges 13.34 in.
   const double across_flats = 36 * std::cos(radians(15));
   const cut_list dodecagon =
       cut_list_for({12, 75, 29 * std::sin(radians(75)), across_flats, 1, 0.125});
-  EXPECT_NEAR(dodecagon.bottom_edge, 9.317, 5e-4);
-  EXPECT_NEAR(dodecagon.top_edge, 13.34, 5e-3);
+  EXPECT_NEAR(dodecagon.mitered.bottom_edge, 9.317, 5e-4);
+  EXPECT_NEAR(dodecagon.mitered.top_edge, 13.34, 5e-3);
   EXPECT_NEAR(dodecagon.slope_width, 29, 1e-9);
-}
 
-TEST(CutList, SixtyFourthsReduced) {
-  const std::pair<double, const char*> table[] = {
-      {13.85641, "13-55/64"}, {9.3125, "9-5/16"}, {0.5, "1/2"},  {13.996, "14"},
-      {0.0078, "0"},          {2.25, "2-1/4"},    {1e9, nullptr}};
-  for (const auto& [inches, expected] : table) {
-    char text[64];
-    const char* shown = to_sixty_fourths(inches, text);
-    if (expected == nullptr)
-      EXPECT_EQ(shown, nullptr) << inches;
-    else
-      EXPECT_STREQ(shown, expected) << inches;
-  }
+  // A box of upright sides, butted: each board runs past the next, one thickness shorter than
+  // the box is wide, and the plank is the four with three kerfs between.
+  const cut_list box = cut_list_for({4, 90, 100, 200, 20, 3});
+  EXPECT_NEAR(box.butted.bottom_edge, 180, 1e-9);
+  EXPECT_NEAR(box.butted.top_edge, 180, 1e-9);
+  EXPECT_NEAR(box.butted.plank_length, 4 * 180 + 3 * 3, 1e-9);
 }
 
 TEST(CutList, FormsWithoutACutList) {
-  char text[200];
+  const length_unit& mm = length_units[0];
+  char text[fault_size];
   EXPECT_STREQ(sides_fault(2, text), "a form needs 3 sides or more, not 2");
   EXPECT_EQ(sides_fault(3, text), nullptr);
-  EXPECT_STREQ(slope_fault(0, text),
-               "the slope must be above 0 and at most 90 degrees (90: upright sides), not 0");
-  EXPECT_NE(slope_fault(90.000001, text), nullptr);
-  EXPECT_NE(slope_fault(std::nan(""), text), nullptr);
+  const std::pair<double, const char*> slopes[] = {
+      {0, "0"}, {90.0000001, "90.0000001"}, {90.00000000000001, "90.00000000000001"},
+      {-5, "-5"}, {std::nan(""), "nan"}};
+  for (const auto& [slope, shown] : slopes)
+    EXPECT_EQ(slope_fault(slope, text),
+              "the slope must be above 0 and at most 90 degrees (90: upright sides), not " +
+                  std::string(shown));
   EXPECT_EQ(slope_fault(90, text), nullptr);
-  EXPECT_STREQ(measures_fault({6, 80, 300, 30, 19, 3}, "mm", text),
+  EXPECT_EQ(slope_fault(1e-300, text), nullptr);
+  EXPECT_STREQ(form_fault({6, 80, 300, 30, 19, 3}, mm, text),
                "boards 19 mm thick leave no inside in a form 30 mm across the flats");
-  EXPECT_STREQ(measures_fault({6, 80, -1, 250, 19, 3}, "mm", text),
-               "the height must be above 0 mm, not -1");
-  EXPECT_NE(measures_fault({6, 80, 300, 250, 19, -1}, "mm", text), nullptr);
-  EXPECT_EQ(measures_fault({6, 80, 300, 250, 19, 0}, "mm", text), nullptr);
+  // Upright sides would leave an inside: the slope is the cause, and 8.743 is enough.
+  EXPECT_STREQ(form_fault({6, 8, 300, 250, 19, 3}, mm, text),
+               "a slope of 8 is too shallow for boards 19 mm thick in a form 250 mm across the "
+               "flats: the slope must be above 8.743");
+  EXPECT_EQ(form_fault({6, 8.743, 300, 250, 19, 3}, mm, text), nullptr);
+  EXPECT_EQ(form_fault({6, 80, 300, 250, 19, 0}, mm, text), nullptr);
+}
+
+// No length of a list is beyond what a shop measures, nor infinite.
+TEST(CutList, ListsTooLargeForAShop) {
+  const length_unit& mm = length_units[0];
+  char text[fault_size];
+  EXPECT_EQ(size_fault(cut_list_for({6, 80, 300, 250, 19, 3}), mm, text), nullptr);
+  EXPECT_STREQ(size_fault(cut_list_for({6, 80, 30'000, 30'000, 19, 3}), mm, text),
+               "the plank would be 125,264 mm long, more than the 100,000 mm a cut list goes to");
+  EXPECT_STREQ(size_fault(cut_list_for({6, 1e-6, 100'000, 250, 1e-9, 3}), mm, text),
+               "the width along the slope would be a billion millimetres long or more, more than "
+               "the 100,000 mm a cut list goes to");
+  EXPECT_STREQ(size_fault(cut_list_for({6, 1e-300, 100'000, 250, 1e-300, 3}), length_units[3],
+                          text),
+               "the width along the slope would be a billion inches long or more, more than the "
+               "4,000 in a cut list goes to");
 }
 
 }  // namespace
