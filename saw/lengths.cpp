@@ -275,8 +275,8 @@ const char* sixty_fourths_text(double inches, char (&text)[sixty_fourths_size]) 
   }
   if (whole != 0 || numerator == 0) size += grouped_digits(whole, text + size);
   if (numerator != 0)
-    std::snprintf(text + size, sizeof text - size, "%s%lld/%lld", whole != 0 ? "-" : "",
-                  numerator, denominator);
+    std::snprintf(text + size, sizeof text - size, "%s%lld/%lld", whole != 0 ? "-" : "", numerator,
+                  denominator);
   return text;
 }
 

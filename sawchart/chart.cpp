@@ -2,31 +2,48 @@
 
 #include <algorithm>
 
-#include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 #include "vio/vio.h"
 
-double setting_degrees(const chart_options& options, chart_setting setting, std::int16_t sides,
-                       double slope) {
-  const saw_settings s = saw_angles(sides, slope);
-  if (setting == chart_setting::miter_gauge)
-    return options.from_square ? 90 - s.miter_gauge : s.miter_gauge;
-  return setting == chart_setting::mitered_tilt ? s.mitered_tilt : s.butted_tilt;
+const chart_setting chart_settings[3] = {
+    {&saw_settings::miter_gauge, "Miter gauge angle from the blade (90 is a square cut)",
+     "Miter gauge angle from square (0 is a square cut)", "Miter gauge angle", "miter_gauge",
+     "miter_gauge_from_square"},
+    {&saw_settings::mitered_tilt, "Blade tilt, mitered corners (from vertical)", nullptr,
+     "Blade tilt, mitered", "mitered_tilt", nullptr},
+    {&saw_settings::butted_tilt, "Blade tilt, butted corners (from vertical)", nullptr,
+     "Blade tilt, butted", "butted_tilt", nullptr},
+};
+
+namespace {
+
+/// A setting as from the blade or from square, whatever the options ask.
+double degrees_read(const chart_setting& setting, bool from_square, std::int16_t sides,
+                    double slope) {
+  const double degrees = saw_angles(sides, slope).*setting.value;
+  return from_square && setting.heading_from_square != nullptr ? 90 - degrees : degrees;
 }
 
-double chart_value(const chart_options& options, chart_setting setting, std::int16_t sides,
+double value_read(const chart_options& options, const chart_setting& setting, bool from_square,
+                  std::int16_t sides, double slope) {
+  return shown_setting(degrees_read(setting, from_square, sides, slope), options.decimals);
+}
+
+}  // namespace
+
+double setting_degrees(const chart_options& options, const chart_setting& setting,
+                       std::int16_t sides, double slope) {
+  return degrees_read(setting, options.from_square, sides, slope);
+}
+
+double chart_value(const chart_options& options, const chart_setting& setting, std::int16_t sides,
                    double slope) {
-  return shown_setting(setting_degrees(options, setting, sides, slope), options.decimals);
+  return value_read(options, setting, options.from_square, sides, slope);
 }
 
-const char* chart_heading(const chart_options& options, chart_setting setting) {
-  switch (setting) {
-    case chart_setting::miter_gauge:
-      return options.from_square ? "Miter gauge angle from square (0 is a square cut)"
-                                 : "Miter gauge angle from the blade (90 is a square cut)";
-    case chart_setting::mitered_tilt: return "Blade tilt, mitered corners (from vertical)";
-    default: return "Blade tilt, butted corners (from vertical)";
-  }
+const char* chart_heading(const chart_options& options, const chart_setting& setting) {
+  return options.from_square && setting.heading_from_square != nullptr ? setting.heading_from_square
+                                                                       : setting.heading;
 }
 
 int slope_decimals(const chart_options& options) {
@@ -38,25 +55,16 @@ int slope_decimals(const chart_options& options) {
   return decimals;
 }
 
-namespace {
-
-constexpr chart_setting settings[] = {chart_setting::miter_gauge, chart_setting::mitered_tilt,
-                                      chart_setting::butted_tilt};
-
-/// The width of the widest value in any table, and of the slopes.
-int value_width(const chart_options& options) {
+int value_width(const chart_options& options, const chart_setting& setting) {
   int width = 0;
   char text[64];
-  for (const chart_setting setting : settings)
-    for (std::size_t i = 0; i < options.side_count; ++i)
-      for (std::size_t row = 0; row < options.slope_count; ++row)
-        width = std::max(width, std::snprintf(text, sizeof text, "%.*f", options.decimals,
-                                              chart_value(options, setting, options.sides[i],
-                                                          slope_at(options, row))));
+  for (std::size_t i = 0; i < options.side_count; ++i)
+    for (std::size_t row = 0; row < options.slope_count; ++row)
+      width = std::max(width, std::snprintf(text, sizeof text, "%.*f", options.decimals,
+                                            chart_value(options, setting, options.sides[i],
+                                                        slope_at(options, row))));
   return width;
 }
-
-}  // namespace
 
 void write_text_chart(std::FILE* out, const chart_options& options) {
   const int decimals = slope_decimals(options);
@@ -65,14 +73,17 @@ void write_text_chart(std::FILE* out, const chart_options& options) {
   for (std::size_t row = 0; row < options.slope_count; ++row)
     slope_width = std::max(
         slope_width, std::snprintf(text, sizeof text, "%.*f", decimals, slope_at(options, row)));
-  const int column = std::max(value_width(options), 5) + 2;
+  int widest = 5;
+  for (const chart_setting& setting : chart_settings)
+    widest = std::max(widest, value_width(options, setting));
+  const int column = widest + 2;
 
   std::fputs("TABLE SAW SETTINGS FOR POLYGONAL FORMS\n", out);
   std::fputs(
       "Slopes in degrees from the horizontal (90: upright sides); settings in degrees,\n"
       "by number of sides across.\n",
       out);
-  for (const chart_setting setting : settings) {
+  for (const chart_setting& setting : chart_settings) {
     std::fprintf(out, "\n%s\n", chart_heading(options, setting));
     std::fprintf(out, "%*s", slope_width, "Slope");
     for (std::size_t i = 0; i < options.side_count; ++i)
@@ -90,24 +101,29 @@ void write_text_chart(std::FILE* out, const chart_options& options) {
 }
 
 // RFC 4180: a header row, then one row per side count and slope, lines ended by CR LF. No
-// field holds a comma, a quote or a line end, so none is quoted.
+// field holds a comma, a quote or a line end, so none is quoted. The gauge has a column from
+// the blade and one from square, whatever the options ask.
 void write_csv_chart(std::FILE* out, const chart_options& options) {
   const int decimals = slope_decimals(options);
-  chart_options from_blade = options;
-  from_blade.from_square = false;
-  chart_options from_square = options;
-  from_square.from_square = true;
-  std::fputs("sides,slope,miter_gauge,miter_gauge_from_square,mitered_tilt,butted_tilt\r\n", out);
+  std::fputs("sides,slope", out);
+  for (const chart_setting& setting : chart_settings) {
+    std::fprintf(out, ",%s", setting.column);
+    if (setting.column_from_square != nullptr) std::fprintf(out, ",%s", setting.column_from_square);
+  }
+  std::fputs("\r\n", out);
   for (std::size_t i = 0; i < options.side_count; ++i) {
     for (std::size_t row = 0; row < options.slope_count; ++row) {
       const std::int16_t sides = options.sides[i];
       const double slope = slope_at(options, row);
-      std::fprintf(
-          out, "%d,%.*f,%.*f,%.*f,%.*f,%.*f\r\n", sides, decimals, slope, options.decimals,
-          chart_value(from_blade, chart_setting::miter_gauge, sides, slope), options.decimals,
-          chart_value(from_square, chart_setting::miter_gauge, sides, slope), options.decimals,
-          chart_value(options, chart_setting::mitered_tilt, sides, slope), options.decimals,
-          chart_value(options, chart_setting::butted_tilt, sides, slope));
+      std::fprintf(out, "%d,%.*f", sides, decimals, slope);
+      for (const chart_setting& setting : chart_settings) {
+        std::fprintf(out, ",%.*f", options.decimals,
+                     value_read(options, setting, false, sides, slope));
+        if (setting.column_from_square != nullptr)
+          std::fprintf(out, ",%.*f", options.decimals,
+                       value_read(options, setting, true, sides, slope));
+      }
+      std::fputs("\r\n", out);
     }
   }
 }

@@ -2,9 +2,13 @@
 
 #include <cerrno>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
+
+#include "sawchart/chart.h"
 
 const char usage_text[] =
     "Usage: sawchart [OPTION]...\n"
@@ -22,18 +26,50 @@ const char usage_text[] =
 
 namespace {
 
-bool fail(char (&error)[256], const char* format, const char* what) {
-  std::snprintf(error, sizeof error, format, what);
+enum class option_name { sides, slopes, decimals, from_square, format, help, version };
+
+/// An option as typed, and whether it takes a value (as the next argument or after '=').
+struct option {
+  const char* name;
+  option_name option;
+  bool takes_value;
+};
+
+constexpr option options_table[] = {
+    {"--sides", option_name::sides, true},       {"--slopes", option_name::slopes, true},
+    {"--decimals", option_name::decimals, true}, {"--from-square", option_name::from_square, false},
+    {"--format", option_name::format, true},     {"--help", option_name::help, false},
+    {"--version", option_name::version, false},
+};
+
+struct format_name {
+  const char* name;
+  chart_format format;
+};
+
+constexpr format_name formats[] = {
+    {"text", chart_format::text}, {"csv", chart_format::csv}, {"svg", chart_format::svg}};
+
+constexpr const char* default_sides = "4-10";
+constexpr const char* default_slopes = "0:90:5";
+constexpr int default_decimals = 2;
+
+bool fail(char (&error)[256], const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+bool fail(char (&error)[256], const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(error, sizeof error, format, arguments);
+  va_end(arguments);
   return false;
 }
 
-/// A whole number from `low` to `high`, the whole text.
-bool read_whole(const char* text, long low, long high, long& value) {
+/// A whole number, the whole text, in `value`; false for anything else.
+bool read_whole(const char* text, long& value) {
   char* end = nullptr;
   errno = 0;
   value = std::strtol(text, &end, 10);
-  return end != text && *end == '\0' && errno == 0 && value >= low && value <= high &&
-         !(*text == ' ' || *text == '\t');
+  return end != text && *end == '\0' && errno == 0 && !(*text == ' ' || *text == '\t');
 }
 
 /// A finite real, the whole text.
@@ -56,13 +92,19 @@ bool parse_sides(const char* list, chart_options& options, char (&error)[256]) {
     long first = 0, last = 0;
     char* dash = std::strchr(item + 1, '-');  // a range, never a sign
     if (dash != nullptr) *dash = '\0';
-    if (!read_whole(item, 3, 32767, first) ||
-        !read_whole(dash != nullptr ? dash + 1 : item, 3, 32767, last) || last < first)
+    if (!read_whole(item, first) || !read_whole(dash != nullptr ? dash + 1 : item, last) ||
+        first < chart_options::fewest_sides || last < chart_options::fewest_sides ||
+        first > chart_options::most_sides || last > chart_options::most_sides)
       return fail(error,
-                  "--sides needs side counts from 3 to 32767, such as 4,6,8 or 4-10, not '%s'",
-                  list);
-    if (options.side_count + static_cast<std::size_t>(last - first + 1) > chart_options::most_sides)
-      return fail(error, "--sides takes at most 64 side counts, not '%s'", list);
+                  "--sides needs side counts from %ld to %ld, such as 4,6,8 or 4-10, not '%s'",
+                  chart_options::fewest_sides, chart_options::most_sides, list);
+    if (last < first)
+      return fail(error, "--sides has the range %ld-%ld reversed: write %ld-%ld", first, last, last,
+                  first);
+    if (options.side_count + static_cast<std::size_t>(last - first + 1) >
+        chart_options::most_side_counts)
+      return fail(error, "--sides takes at most %zu side counts, not '%s'",
+                  chart_options::most_side_counts, list);
     for (long n = first; n <= last; ++n)
       options.sides[options.side_count++] = static_cast<std::int16_t>(n);
     if (comma == nullptr) return true;
@@ -74,21 +116,65 @@ bool parse_slopes(const char* text, chart_options& options, char (&error)[256]) 
   const char* first_colon = std::strchr(text, ':');
   const char* second_colon = first_colon ? std::strchr(first_colon + 1, ':') : nullptr;
   const char* end = text + std::strlen(text);
-  if (second_colon == nullptr || !read_real(text, first_colon, options.slope_from) ||
-      !read_real(first_colon + 1, second_colon, options.slope_to) ||
-      !read_real(second_colon + 1, end, options.slope_step))
-    return fail(error, "--slopes needs FROM:TO:STEP in degrees, such as 0:90:5, not '%s'", text);
-  if (!(options.slope_step > 0) || options.slope_to < options.slope_from)
-    return fail(error, "--slopes needs a STEP above 0 and TO at least FROM, not '%s'", text);
-  if (std::fabs(options.slope_from) > 360 || std::fabs(options.slope_to) > 360)
-    return fail(error, "--slopes takes slopes from -360 to 360 degrees, not '%s'", text);
+  double& from = options.slope_from;
+  double& to = options.slope_to;
+  double& step = options.slope_step;
+  if (second_colon == nullptr || !read_real(text, first_colon, from) ||
+      !read_real(first_colon + 1, second_colon, to) || !read_real(second_colon + 1, end, step))
+    return fail(error, "--slopes needs FROM:TO:STEP in degrees, such as %s, not '%s'",
+                default_slopes, text);
+  if (!(step > 0)) return fail(error, "--slopes needs a STEP above 0, not '%s'", text);
+  if (to < from)
+    return fail(error, "--slopes has FROM above TO in '%s': write %.*s:%.*s%s", text,
+                static_cast<int>(second_colon - first_colon - 1), first_colon + 1,
+                static_cast<int>(first_colon - text), text, second_colon);
+  if (std::fabs(from) > chart_options::widest_slope || std::fabs(to) > chart_options::widest_slope)
+    return fail(error, "--slopes takes slopes from %g to %g degrees, not '%s'",
+                -chart_options::widest_slope, chart_options::widest_slope, text);
   // A row where FROM + k STEP reaches TO, give or take a billionth of a step.
-  const double rows =
-      std::floor((options.slope_to - options.slope_from) / options.slope_step + 1e-9);
+  const double rows = std::floor((to - from) / step + 1e-9);
   if (!(rows < static_cast<double>(chart_options::most_slopes)))
-    return fail(error, "--slopes gives more than 1000 slopes: '%s'", text);
+    return fail(error, "--slopes gives more than %zu slopes: '%s'", chart_options::most_slopes,
+                text);
   options.slope_count = static_cast<std::size_t>(rows) + 1;
   return true;
+}
+
+bool parse_decimals(const char* text, chart_options& options, char (&error)[256]) {
+  long decimals = 0;
+  if (!read_whole(text, decimals) || decimals < 0 || decimals > chart_options::most_decimals)
+    return fail(error, "--decimals needs a whole number from 0 to %d, not '%s'",
+                chart_options::most_decimals, text);
+  options.decimals = static_cast<int>(decimals);
+  return true;
+}
+
+bool parse_format(const char* text, chart_options& options, char (&error)[256]) {
+  for (const format_name& f : formats) {
+    if (std::strcmp(text, f.name) == 0) {
+      options.format = f.format;
+      return true;
+    }
+  }
+  return fail(error, "--format needs %s, %s or %s, not '%s'", formats[0].name, formats[1].name,
+              formats[2].name, text);
+}
+
+/// The option that `arg` names, alone or with '=' and its value after it.
+const option* option_of(const char* arg, const char*& value) {
+  for (const option& o : options_table) {
+    const std::size_t size = std::strlen(o.name);
+    if (std::strncmp(arg, o.name, size) != 0) continue;
+    if (arg[size] == '\0') {
+      value = nullptr;
+      return &o;
+    }
+    if (arg[size] == '=' && o.takes_value) {
+      value = arg + size + 1;
+      return &o;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -100,72 +186,48 @@ double slope_at(const chart_options& options, std::size_t row) {
 parse_result parse_options(int argc, const char* const* argv, chart_options& options,
                            char (&error)[256]) {
   options = chart_options{};
-  options.decimals = 2;
+  options.decimals = default_decimals;
   options.format = chart_format::text;
   bool sides_given = false, slopes_given = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
-    if (std::strcmp(arg, "--help") == 0) return parse_result::help;
-    if (std::strcmp(arg, "--version") == 0) return parse_result::version;
-    if (std::strcmp(arg, "--from-square") == 0) {
-      options.from_square = true;
-      continue;
-    }
-    // The options with a value take it as the next argument or after '='.
-    const char* names[] = {"--sides", "--slopes", "--decimals", "--format"};
     const char* value = nullptr;
-    int which = -1;
-    for (int n = 0; n < 4 && which < 0; ++n) {
-      const std::size_t size = std::strlen(names[n]);
-      if (std::strncmp(arg, names[n], size) != 0) continue;
-      if (arg[size] == '=') {
-        which = n;
-        value = arg + size + 1;
-      } else if (arg[size] == '\0') {
-        which = n;
-        if (i + 1 >= argc) {
-          fail(error, "%s needs a value (sawchart --help tells which)", names[n]);
-          return parse_result::usage_error;
-        }
-        value = argv[++i];
+    const option* o = option_of(arg, value);
+    if (o == nullptr) {
+      fail(error,
+           arg[0] == '-' ? "unknown option '%s' (sawchart --help lists them)"
+                         : "unexpected argument '%s' (sawchart --help lists the options)",
+           arg);
+      return parse_result::usage_error;
+    }
+    if (o->takes_value && value == nullptr) {
+      if (i + 1 >= argc) {
+        fail(error, "%s needs a value (sawchart --help tells which)", o->name);
+        return parse_result::usage_error;
       }
+      value = argv[++i];
     }
     bool ok = true;
-    long decimals = 0;
-    switch (which) {
-      case 0:
+    switch (o->option) {
+      case option_name::help: return parse_result::help;
+      case option_name::version: return parse_result::version;
+      case option_name::from_square: options.from_square = true; break;
+      case option_name::sides:
         ok = parse_sides(value, options, error);
         sides_given = true;
         break;
-      case 1:
+      case option_name::slopes:
         ok = parse_slopes(value, options, error);
         slopes_given = true;
         break;
-      case 2:
-        ok = read_whole(value, 0, 6, decimals) ||
-             fail(error, "--decimals needs a whole number from 0 to 6, not '%s'", value);
-        options.decimals = static_cast<int>(decimals);
-        break;
-      case 3:
-        if (std::strcmp(value, "text") == 0)
-          options.format = chart_format::text;
-        else if (std::strcmp(value, "csv") == 0)
-          options.format = chart_format::csv;
-        else if (std::strcmp(value, "svg") == 0)
-          options.format = chart_format::svg;
-        else
-          ok = fail(error, "--format needs text, csv or svg, not '%s'", value);
-        break;
-      default:
-        ok = fail(error,
-                  arg[0] == '-' ? "unknown option '%s' (sawchart --help lists them)"
-                                : "unexpected argument '%s' (sawchart --help lists the options)",
-                  arg);
-        break;
+      case option_name::decimals: ok = parse_decimals(value, options, error); break;
+      case option_name::format: ok = parse_format(value, options, error); break;
     }
     if (!ok) return parse_result::usage_error;
   }
-  if (!sides_given) parse_sides("4-10", options, error);
-  if (!slopes_given) parse_slopes("0:90:5", options, error);
+  if (!sides_given) parse_sides(default_sides, options, error);
+  if (!slopes_given) parse_slopes(default_slopes, options, error);
+  if (options.format == chart_format::svg && !svg_page_fits(options, error))
+    return parse_result::usage_error;
   return parse_result::chart;
 }

@@ -16,14 +16,15 @@ constexpr double plot_top = 40, plot_height = 140;
 constexpr double panel_width = 64, first_panel = 10;
 constexpr double plot_inset = 8, plot_width = 46;
 constexpr double table_top = plot_top + plot_height + 16, table_bottom = 270;
-constexpr int samples = 241;  // points along each curve
+constexpr double table_width = panel_width - 3;
+constexpr double largest_table_text = 2.5;  // mm, where the table has room
+constexpr double line_height = 1.25;        // a table's rows, in its text's size
+constexpr double digit_width = 0.6;         // a digit of the sans-serif, in its text's size
+constexpr int samples = 241;                // points along each curve
+constexpr double label_gap = 2.3;           // mm between the side counts at the curves' ends
 
 constexpr const char* palette[] = {"#1f5fbf", "#c0392b", "#2e8b3a", "#7b3fa0", "#d35400",
                                    "#7a5230", "#c2337a", "#138d90", "#5d6d7e", "#8a8a14"};
-constexpr chart_setting panels[] = {chart_setting::miter_gauge, chart_setting::mitered_tilt,
-                                    chart_setting::butted_tilt};
-constexpr const char* panel_titles[] = {"Miter gauge angle", "Blade tilt, mitered",
-                                        "Blade tilt, butted"};
 
 double sample_slope(const chart_options& options, int k) {
   const double to = slope_at(options, options.slope_count - 1);
@@ -35,7 +36,7 @@ struct span {
   double low, high;
 };
 
-span value_span(const chart_options& options, chart_setting setting) {
+span value_span(const chart_options& options, const chart_setting& setting) {
   double low = 1e300, high = -1e300;
   for (std::size_t i = 0; i < options.side_count; ++i)
     for (int k = 0; k < samples; ++k) {
@@ -86,9 +87,8 @@ void grid_lines(std::FILE* out, const plot_frame& f, double step, bool across, c
   std::fputs("\"/>\n", out);
 }
 
-void write_plot(std::FILE* out, const chart_options& options, int panel) {
-  const chart_setting setting = panels[panel];
-  const double panel_left = first_panel + panel * panel_width;
+void write_plot(std::FILE* out, const chart_options& options, const chart_setting& setting,
+                double panel_left) {
   plot_frame f{panel_left + plot_inset,
                panel_left + plot_inset + plot_width,
                plot_top,
@@ -99,7 +99,7 @@ void write_plot(std::FILE* out, const chart_options& options, int panel) {
   const double scale = (f.bottom - f.top) / (f.degrees.high - f.degrees.low);
 
   std::fprintf(out, "<text class=\"panel\" x=\"%.2f\" y=\"%.2f\">%s</text>\n", panel_left,
-               plot_top - 5, panel_titles[panel]);
+               plot_top - 5, setting.title);
   std::fprintf(out, "<rect class=\"plot\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.2f\"/>\n",
                f.left, f.top, f.right - f.left, f.bottom - f.top);
   // Degrees: the finest lines at least 0.45 mm apart, every fifth-ish darker, labels 6 mm
@@ -135,65 +135,76 @@ void write_plot(std::FILE* out, const chart_options& options, int panel) {
                (f.left + f.right) / 2, f.bottom + 6.6);
 
   // One curve a side count; a jump (the gauge passing 90 beyond upright) breaks it.
-  struct label {
-    double y;
-    std::size_t curve;
-  };
-  label labels[chart_options::most_sides];
+  std::size_t order[chart_options::most_side_counts];  // the labelled curves, top to bottom
+  double label_y[chart_options::most_side_counts];
   std::size_t label_count = 0;
   for (std::size_t i = 0; i < options.side_count; ++i) {
     std::fprintf(out, "<path class=\"curve\" stroke=\"%s\" d=\"", palette[i % 10]);
-    bool drawing = false;
-    double last = 0, end_y = -1;
+    bool drawing = false, ends = false;
+    double last = 0;
     for (int k = 0; k < samples; ++k) {
       const double slope = sample_slope(options, k);
       const double v = setting_degrees(options, setting, options.sides[i], slope);
-      if (!std::isfinite(v) || (drawing && std::fabs(v - last) > 30)) {
+      ends = std::isfinite(v);
+      if (!ends || (drawing && std::fabs(v - last) > 30)) {
         drawing = false;
-        if (!std::isfinite(v)) continue;
+        if (!ends) continue;
       }
       std::fprintf(out, "%c%.2f %.2f", drawing ? 'L' : 'M', f.x(slope), f.y(v));
       drawing = true;
       last = v;
-      end_y = f.y(v);
     }
     std::fputs("\"/>\n", out);
-    if (end_y >= 0) labels[label_count++] = {end_y, i};
+    if (ends) order[label_count++] = i;
   }
-  // The side counts beside the curves' ends, pushed apart where they would touch.
-  std::sort(labels, labels + label_count, [](const label& a, const label& b) { return a.y < b.y; });
-  for (std::size_t k = 1; k < label_count; ++k)
-    labels[k].y = std::max(labels[k].y, labels[k - 1].y + 2.3);
+  // The side counts beside the curves' ends, top to bottom as the curves end; curves that end
+  // together (the gauge at upright sides) in the order they come in, the last samples where
+  // they differ.
+  const auto above = [&](std::size_t a, std::size_t b) {
+    for (int k = samples - 1; k >= 0; --k) {
+      const double slope = sample_slope(options, k);
+      const double va = setting_degrees(options, setting, options.sides[a], slope);
+      const double vb = setting_degrees(options, setting, options.sides[b], slope);
+      if (std::isfinite(va) && std::isfinite(vb) && std::fabs(va - vb) > 1e-9) return va > vb;
+    }
+    return a < b;
+  };
+  for (std::size_t k = 1; k < label_count; ++k)  // an insertion sort: a few dozen, no heap
+    for (std::size_t j = k; j > 0 && above(order[j], order[j - 1]); --j)
+      std::swap(order[j], order[j - 1]);
+  for (std::size_t k = 0; k < label_count; ++k) {
+    const double end = f.y(setting_degrees(options, setting, options.sides[order[k]],
+                                           sample_slope(options, samples - 1)));
+    label_y[k] = k == 0 ? end : std::max(end, label_y[k - 1] + label_gap);
+  }
   // Kept within the plot: pushed back up from its bottom where the last would fall below.
   for (std::size_t k = label_count; k-- > 0;)
-    labels[k].y = std::min(labels[k].y, k + 1 < label_count ? labels[k + 1].y - 2.3 : f.bottom);
+    label_y[k] = std::min(label_y[k], k + 1 < label_count ? label_y[k + 1] - label_gap : f.bottom);
   for (std::size_t k = 0; k < label_count; ++k) {
-    const label& l = labels[k];
+    const std::size_t curve = order[k];
     std::fprintf(out, "<text class=\"count\" fill=\"%s\" x=\"%.2f\" y=\"%.2f\">%d</text>\n",
-                 palette[l.curve % 10], f.right + 0.8, l.y + 0.8, options.sides[l.curve]);
+                 palette[curve % 10], f.right + 0.8, label_y[k] + 0.8, options.sides[curve]);
   }
 }
 
-void write_table(std::FILE* out, const chart_options& options, int panel) {
-  const chart_setting setting = panels[panel];
-  const double left = first_panel + panel * panel_width;
-  const int decimals = slope_decimals(options);
-  // Sized so that every column fits the panel's width and every row its height.
+/// A table's text: as large as its room allows, at most largest_table_text.
+double table_text(const chart_options& options, const chart_setting& setting) {
   const double columns = static_cast<double>(options.side_count) + 1;
   const double rows = static_cast<double>(options.slope_count) + 2;
-  int widest = 5;  // "slope"
-  char text[64];
-  for (std::size_t i = 0; i < options.side_count; ++i)
-    for (std::size_t row = 0; row < options.slope_count; ++row)
-      widest = std::max(widest, std::snprintf(text, sizeof text, "%.*f", options.decimals,
-                                              chart_value(options, setting, options.sides[i],
-                                                          slope_at(options, row))));
-  const double size = std::min({2.5, (panel_width - 3) / (columns * (widest + 1) * 0.6),
-                                (table_bottom - table_top) / (rows * 1.25)});
-  const double column = (panel_width - 3) / columns, line = size * 1.25;
+  const int widest = std::max(5, value_width(options, setting));  // "slope"
+  return std::min({largest_table_text, table_width / (columns * (widest + 1) * digit_width),
+                   (table_bottom - table_top) / (rows * line_height)});
+}
+
+void write_table(std::FILE* out, const chart_options& options, const chart_setting& setting,
+                 double left) {
+  const int decimals = slope_decimals(options);
+  const double size = table_text(options, setting);
+  const double columns = static_cast<double>(options.side_count) + 1;
+  const double column = table_width / columns, line = size * line_height;
   std::fprintf(out, "<g class=\"table\" font-size=\"%.3f\">\n", size);
   std::fprintf(out, "<text class=\"panel\" x=\"%.2f\" y=\"%.2f\">%s</text>\n", left, table_top - 3,
-               panel_titles[panel]);
+               setting.title);
   double y = table_top + line;
   std::fprintf(out, "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">slope</text>\n",
                left + column, y);
@@ -208,7 +219,7 @@ void write_table(std::FILE* out, const chart_options& options, int panel) {
     if (row % 2 == 1)
       std::fprintf(out,
                    "<rect class=\"band\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.3f\"/>\n",
-                   left, y - line * 0.78, panel_width - 3, line);
+                   left, y - line * 0.78, table_width, line);
     std::fprintf(out,
                  "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
                  left + column, y, decimals, slope);
@@ -221,6 +232,29 @@ void write_table(std::FILE* out, const chart_options& options, int panel) {
 }
 
 }  // namespace
+
+bool svg_page_fits(const chart_options& options, char (&error)[256]) {
+  double smallest = largest_table_text;
+  int widest = 5;  // "slope"
+  for (const chart_setting& setting : chart_settings) {
+    smallest = std::min(smallest, table_text(options, setting));
+    widest = std::max(widest, value_width(options, setting));
+  }
+  if (smallest >= smallest_svg_text) return true;
+  // At the smallest text: the rows that the tables' height holds, less the title and the
+  // heads, and the columns that their width holds at these values' width, less the slopes'.
+  const auto most_slopes = static_cast<long>(
+      std::floor((table_bottom - table_top) / (smallest_svg_text * line_height)) - 2);
+  const auto most_sides = static_cast<long>(
+      std::floor(table_width / ((widest + 1) * digit_width * smallest_svg_text)) - 1);
+  std::snprintf(
+      error, sizeof error,
+      "--format svg holds at most %ld slopes and %ld side counts of %d decimals on a page "
+      "in text of %g mm, not %zu slopes and %zu side counts (text and csv hold any)",
+      most_slopes, most_sides, options.decimals, smallest_svg_text, options.slope_count,
+      options.side_count);
+  return false;
+}
 
 void write_svg_chart(std::FILE* out, const chart_options& options) {
   std::fprintf(out,
@@ -262,11 +296,20 @@ void write_svg_chart(std::FILE* out, const chart_options& options) {
       "<text class=\"note\" x=\"10\" y=\"30\">give the settings as sawangles prints them, "
       "rounded to the chart's decimals.</text>\n",
       out);
-  for (int panel = 0; panel < 3; ++panel) write_plot(out, options, panel);
-  for (int panel = 0; panel < 3; ++panel) write_table(out, options, panel);
+  double left = first_panel;
+  for (const chart_setting& setting : chart_settings) {
+    write_plot(out, options, setting, left);
+    left += panel_width;
+  }
+  left = first_panel;
+  for (const chart_setting& setting : chart_settings) {
+    write_table(out, options, setting, left);
+    left += panel_width;
+  }
   std::fprintf(out,
                "<text class=\"note\" x=\"10\" y=\"275\">sawchart: settings to %d decimals; "
-               "side counts by colour, in the tables' heads as on the curves.</text>\n",
-               options.decimals);
+               "side counts by colour, in the tables' heads as on the curves; no text smaller "
+               "than %g mm.</text>\n",
+               options.decimals, smallest_svg_text);
   std::fputs("</svg>\n", out);
 }

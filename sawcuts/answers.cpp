@@ -28,7 +28,10 @@ constexpr std::size_t quoted_bytes = 40;
 std::size_t printable_character(const unsigned char* s) {
   const unsigned char c = s[0];
   if (c >= 0x20 && c < 0x7f) return 1;
-  std::size_t size = c >= 0xc2 && c <= 0xdf ? 2 : c >= 0xe0 && c <= 0xef ? 3 : c >= 0xf0 && c <= 0xf4 ? 4 : 0;
+  std::size_t size = c >= 0xc2 && c <= 0xdf   ? 2
+                     : c >= 0xe0 && c <= 0xef ? 3
+                     : c >= 0xf0 && c <= 0xf4 ? 4
+                                              : 0;
   if (size == 0) return 0;
   for (std::size_t i = 1; i < size; ++i)
     if ((s[i] & 0xc0) != 0x80) return 0;
@@ -129,8 +132,7 @@ const char* judge_sides(answer_line answer, std::int16_t default_sides, std::int
   char shown[quoted_bytes * 4 + 8];
   quoted(answer, shown);
   if (value < fewest_sides)
-    std::snprintf(text, sizeof text, "a form needs %ld sides or more, not %s", fewest_sides,
-                  shown);
+    std::snprintf(text, sizeof text, "a form needs %ld sides or more, not %s", fewest_sides, shown);
   else
     std::snprintf(text, sizeof text, "a form takes at most %ld sides, not %s", most_sides, shown);
   return text;

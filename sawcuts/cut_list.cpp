@@ -125,7 +125,7 @@ const char* form_fault(const form& f, const length_unit& unit, char (&text)[faul
 
 cut_list cut_list_for(const form& f) {
   const direction side = direction_of(f.slope);
-  const direction turn = direction_of(180.0 / f.sides);      // each side's turn at a corner
+  const direction turn = direction_of(180.0 / f.sides);     // each side's turn at a corner
   const direction between = direction_of(360.0 / f.sides);  // from one board to the next
   const double apothem = f.lengths.bottom_flats / 2;
   const board_section s = section_of(f, side);
@@ -141,9 +141,8 @@ cut_list cut_list_for(const form& f) {
   // x cos(turn) + y' sin(turn) = 0 across the form, which in the board's frame reach
   // tan(turn) (apothem + y cos(slope) - z sin(slope)) along it.
   const double miter_offset = apothem * turn.sin;
-  c.mitered = boards_with({turn.cos, -turn.sin * side.cos, turn.sin * side.sin, miter_offset,
-                           miter_offset},
-                          s, f);
+  c.mitered = boards_with(
+      {turn.cos, -turn.sin * side.cos, turn.sin * side.sin, miter_offset, miter_offset}, s, f);
 
   // Butted: an end that butts lies in the next board's inside face, an end that runs past in
   // the last board's outside face: parallel planes a thickness apart, that board's faces read
@@ -174,10 +173,12 @@ const char* size_fault(const cut_list& c, const length_unit& unit, char (&text)[
     char shown[decimal_size], longest[decimal_size];
     whole_units_text(unit.longest, longest);
     if (whole_units_text(length, shown) != nullptr)
-      std::snprintf(text, sizeof text, "%s would be %s %s long, more than the %s %s a cut list goes to",
-                    what, shown, unit.name, longest, unit.name);
+      std::snprintf(text, sizeof text,
+                    "%s would be %s %s long, more than the %s %s a cut list goes to", what, shown,
+                    unit.name, longest, unit.name);
     else
-      std::snprintf(text, sizeof text, "%s would be a billion %s long or more, more than the %s %s a cut list goes to",
+      std::snprintf(text, sizeof text,
+                    "%s would be a billion %s long or more, more than the %s %s a cut list goes to",
                     what, unit.words, longest, unit.name);
     return text;
   }

@@ -19,20 +19,20 @@ struct form {
 /// The boards for one kind of corner. All are alike; each is cut at both ends with the same
 /// settings, the second end mirrored.
 struct corner_boards {
-  bool fits;            ///< false when boards this thick leave these corners no length
+  bool fits;                 ///< false when boards this thick leave these corners no length
   bool outside_face_longer;  ///< which face the ends leave the longer: it goes up on the saw
-  double bottom_edge;   ///< the outside face's bottom edge
-  double top_edge;      ///< the outside face's top edge
-  double plank_length;  ///< one plank for all the boards, head to tail, kerfs between
+  double bottom_edge;        ///< the outside face's bottom edge
+  double top_edge;           ///< the outside face's top edge
+  double plank_length;       ///< one plank for all the boards, head to tail, kerfs between
 };
 
 /// What to cut.
 struct cut_list {
   saw_settings settings;
-  double slope_width;    ///< the outside face's width along the slope
-  double blank_width;    ///< the rectangular board each side is cut from
-  double edge_bevel;     ///< blade tilt from vertical for the top and bottom edges
-  double top_flats;      ///< width across the flats at the top, outside
+  double slope_width;     ///< the outside face's width along the slope
+  double blank_width;     ///< the rectangular board each side is cut from
+  double edge_bevel;      ///< blade tilt from vertical for the top and bottom edges
+  double top_flats;       ///< width across the flats at the top, outside
   corner_boards mitered;  ///< both ends bevelled alike: the outside faces meet at the corners
   /// Each board runs past the next at one end, its end flush with that board's outside face,
   /// and butts against the inside face of the one before at the other end.

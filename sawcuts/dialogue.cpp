@@ -67,9 +67,10 @@ void print_ends_on_edge(const char* what, double miter_gauge, double tilt, bool 
   const gauge_and_tilt edge = on_edge(miter_gauge, tilt);
   std::printf("%s is past 45 deg: stand the board on its edge, its %s face\n", what,
               outside_longer ? "outside" : "inside");
-  std::printf("against a tall fence on the miter gauge: blade tilt %.*lf deg, miter gauge %.*lf deg\n",
-              setting_decimals, shown_setting(edge.tilt, setting_decimals), setting_decimals,
-              shown_setting(edge.miter_gauge, setting_decimals));
+  std::printf(
+      "against a tall fence on the miter gauge: blade tilt %.*lf deg, miter gauge %.*lf deg\n",
+      setting_decimals, shown_setting(edge.tilt, setting_decimals), setting_decimals,
+      shown_setting(edge.miter_gauge, setting_decimals));
 }
 
 /// The same for the edges' bevel: a rip along the board, which takes no miter gauge. The
@@ -77,7 +78,8 @@ void print_ends_on_edge(const char* what, double miter_gauge, double tilt, bool 
 void print_edges_on_edge(double bevel) {
   if (!(bevel > 45)) return;
   std::puts("Edge bevel is past 45 deg: stand the board on the edge to cut, against a tall rip");
-  std::puts("fence, the inside face to the fence for the bottom edge, the outside face for the top:");
+  std::puts(
+      "fence, the inside face to the fence for the bottom edge, the outside face for the top:");
   std::printf("blade tilt %.*lf deg, leaning away from the fence\n", setting_decimals,
               shown_setting(on_edge(0, bevel).tilt, setting_decimals));
 }
@@ -96,14 +98,15 @@ void print_boards(const char* heading, const corner_boards& boards, const length
 void print_list(const form& f, const cut_list& c, const length_unit& unit) {
   std::printf("\nUnits = %s\nNumber of sides = %d\n", unit.name, f.sides);
   print_setting("Slope", f.slope);
-  for (const length_question& q : length_questions) print_length(q.prompt, f.lengths.*q.field, unit);
+  for (const length_question& q : length_questions)
+    print_length(q.prompt, f.lengths.*q.field, unit);
 
   std::putchar('\n');
   print_settings(c.settings);
   print_ends_on_edge("Blade tilt (mitered)", c.settings.miter_gauge, c.settings.mitered_tilt,
                      c.mitered.outside_face_longer);
-  print_ends_on_edge("Blade tilt (butted)", c.settings.miter_gauge, std::fabs(c.settings.butted_tilt),
-                     c.butted.outside_face_longer);
+  print_ends_on_edge("Blade tilt (butted)", c.settings.miter_gauge,
+                     std::fabs(c.settings.butted_tilt), c.butted.outside_face_longer);
 
   std::printf("\nBoards = %d, each:\n", f.sides);
   print_length("Width along the slope", c.slope_width, unit);
@@ -113,9 +116,10 @@ void print_list(const form& f, const cut_list& c, const length_unit& unit) {
   print_length("Width across the flats at the top", c.top_flats, unit);
 
   print_boards("Mitered corners, the outside faces meeting:", c.mitered, unit);
-  print_boards("Butted corners, each board running past the next one, flush with its outside\n"
-               "face, and butting against the inside face of the one before:",
-               c.butted, unit);
+  print_boards(
+      "Butted corners, each board running past the next one, flush with its outside\n"
+      "face, and butting against the inside face of the one before:",
+      c.butted, unit);
   std::puts("\nCut the boards head to tail from one plank as wide as the blank: trim its end,");
   std::puts("then cut off one board after another at the same settings, turning the plank over");
   std::puts("after each cut, so that one cut makes the ends of two boards. The plank length");

@@ -173,9 +173,9 @@ TEST(CutList, AgreesWithA3DModelOfTheBoards) {
   const form forms[] = {
       {6, 80, 300, 250, 19, 3},  // the planter of the worked example
       {4, 90, 100, 200, 20, 3},  // an upright box
-      {3, 45, 50, 400, 10, 0},      {12, 22.5, 40, 600, 12, 2.5},
-      {8, 60, 10, 24, 0.75, 0.125}, {5, 89.5, 300, 120, 25, 4},
-      {3, 80, 100, 300, 19, 3},  // three sides whose butted ends leave the outside face longer
+      {3, 45, 50, 400, 10, 0},    {12, 22.5, 40, 600, 12, 2.5}, {8, 60, 10, 24, 0.75, 0.125},
+      {5, 89.5, 300, 120, 25, 4}, {3, 80, 100, 300, 19, 3},  // three sides whose butted ends leave
+                                                             // the outside face longer
       {32, 80, 300, 250, 19, 3},  // too many sides for butted corners of boards this thick
   };
   for (const form& f : forms) expect_agrees_with_model(f);
@@ -301,8 +301,10 @@ TEST(SettingTheSaw, TheManualsWayCutsBothEndsOfEveryBoard) {
 // face lies lower down the board) up, or on edge against the fence, the blade leaning away from
 // the fence and the board, which lies between them on +y. The rip runs along x.
 TEST(SettingTheSaw, TheManualsWayRipsBothEdges) {
-  const form forms[] = {{6, 80, 300, 250, 19, 3}, {6, 22.5, 300, 250, 19, 3},
-                        {3, 45, 50, 400, 10, 0},  {12, 89, 300, 400, 19, 3}};
+  const form forms[] = {{6, 80, 300, 250, 19, 3},
+                        {6, 22.5, 300, 250, 19, 3},
+                        {3, 45, 50, 400, 10, 0},
+                        {12, 89, 300, 400, 19, 3}};
   const vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   for (const form& f : forms) {
     const board_model b = model(f);
@@ -355,9 +357,11 @@ TEST(CutList, FormsWithoutACutList) {
   char text[fault_size];
   EXPECT_STREQ(sides_fault(2, text), "a form needs 3 sides or more, not 2");
   EXPECT_EQ(sides_fault(3, text), nullptr);
-  const std::pair<double, const char*> slopes[] = {
-      {0, "0"}, {90.0000001, "90.0000001"}, {90.00000000000001, "90.00000000000001"},
-      {-5, "-5"}, {std::nan(""), "nan"}};
+  const std::pair<double, const char*> slopes[] = {{0, "0"},
+                                                   {90.0000001, "90.0000001"},
+                                                   {90.00000000000001, "90.00000000000001"},
+                                                   {-5, "-5"},
+                                                   {std::nan(""), "nan"}};
   for (const auto& [slope, shown] : slopes)
     EXPECT_EQ(slope_fault(slope, text),
               "the slope must be above 0 and at most 90 degrees (90: upright sides), not " +
@@ -384,10 +388,10 @@ TEST(CutList, ListsTooLargeForAShop) {
   EXPECT_STREQ(size_fault(cut_list_for({6, 1e-6, 100'000, 250, 1e-9, 3}), mm, text),
                "the width along the slope would be a billion millimetres long or more, more than "
                "the 100,000 mm a cut list goes to");
-  EXPECT_STREQ(size_fault(cut_list_for({6, 1e-300, 100'000, 250, 1e-300, 3}), length_units[3],
-                          text),
-               "the width along the slope would be a billion inches long or more, more than the "
-               "4,000 in a cut list goes to");
+  EXPECT_STREQ(
+      size_fault(cut_list_for({6, 1e-300, 100'000, 250, 1e-300, 3}), length_units[3], text),
+      "the width along the slope would be a billion inches long or more, more than the "
+      "4,000 in a cut list goes to");
 }
 
 }  // namespace

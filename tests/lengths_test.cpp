@@ -76,9 +76,32 @@ TEST(Lengths, AmbiguousAnswersSayWhatTheyMostLikelyMean) {
 
 TEST(Lengths, AnswersThatHoldNoLength) {
   const char* answers[] = {
-      "", "   ", "abc", "12 ft", "12 e", "inf", "nan", "0x10", "1e400",  // not finite
-      "3/0", "1--1/2", "1 - 1/2", "1.5/2", "/2", "3/4/5", "1,,2", ",5", "1,2,3", "1,5e3", ".",
-      "-", "12 in\"", "1 1/2 1/2", "six", "12 mm mm", "1 000",
+      "",
+      "   ",
+      "abc",
+      "12 ft",
+      "12 e",
+      "inf",
+      "nan",
+      "0x10",
+      "1e400",  // not finite
+      "3/0",
+      "1--1/2",
+      "1 - 1/2",
+      "1.5/2",
+      "/2",
+      "3/4/5",
+      "1,,2",
+      ",5",
+      "1,2,3",
+      "1,5e3",
+      ".",
+      "-",
+      "12 in\"",
+      "1 1/2 1/2",
+      "six",
+      "12 mm mm",
+      "1 000",
       // more digits than any length has
       "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
       "000000000000000000000",
@@ -122,11 +145,13 @@ TEST(Lengths, ReadAlikeInEveryLocale) {
 
 TEST(Lengths, UnitsByAnyOfTheirNames) {
   const std::pair<const char*, const char*> answers[] = {
-      {"mm", "mm"},    {"MM", "mm"},    {"cm", "cm"},  {"m", "m"},          {"M.", "m"},
-      {"in", "in"},    {"IN", "in"},    {"in.", "in"}, {"Inch", "in"},      {"inches", "in"},
-      {"\"", "in"},    {" in ", "in"},  {"", nullptr}, {"yes", nullptr},    {"6", nullptr},
-      {"mm.", "mm"},   {"in..", nullptr}, {"millimetres", nullptr}, {"i n", nullptr},
-      {"ft", nullptr},
+      {"mm", "mm"},     {"MM", "mm"},      {"cm", "cm"},
+      {"m", "m"},       {"M.", "m"},       {"in", "in"},
+      {"IN", "in"},     {"in.", "in"},     {"Inch", "in"},
+      {"inches", "in"}, {"\"", "in"},      {" in ", "in"},
+      {"", nullptr},    {"yes", nullptr},  {"6", nullptr},
+      {"mm.", "mm"},    {"in..", nullptr}, {"millimetres", nullptr},
+      {"i n", nullptr}, {"ft", nullptr},
   };
   for (const auto& [answer, name] : answers) {
     const length_unit* unit = unit_named(answer);
@@ -159,11 +184,19 @@ TEST(Lengths, EveryUnitOffersTheSamePlanter) {
 
 TEST(Lengths, SixtyFourthsReducedAndGrouped) {
   const std::pair<double, const char*> table[] = {
-      {13.85641, "13-55/64"},   {9.3125, "9-5/16"},       {0.5, "1/2"},
-      {13.996, "14"},           {0.0078, "0"},            {2.25, "2-1/4"},
+      {13.85641, "13-55/64"},
+      {9.3125, "9-5/16"},
+      {0.5, "1/2"},
+      {13.996, "14"},
+      {0.0078, "0"},
+      {2.25, "2-1/4"},
       {1041.437, "1,041-7/16"},  // the separator kept, as in the decimal beside it
-      {-0.75, "-3/4"},          {-0.001, "0"},            {999'999.99, "999,999-63/64"},
-      {1234567.5, "1,234,567-1/2"}, {100, "100"},         {1e9, nullptr},
+      {-0.75, "-3/4"},
+      {-0.001, "0"},
+      {999'999.99, "999,999-63/64"},
+      {1234567.5, "1,234,567-1/2"},
+      {100, "100"},
+      {1e9, nullptr},
       {NAN, nullptr},
   };
   for (const auto& [value, expected] : table) {
@@ -180,8 +213,8 @@ TEST(Lengths, SixtyFourthsReducedAndGrouped) {
 
 TEST(Lengths, DecimalsAsAnAnswerWritesThem) {
   const std::pair<double, const char*> table[] = {
-      {1200, "1200"}, {0.75, "0.75"}, {304.8, "304.8"}, {1.0 / 3, "0.333333"},
-      {-0.0000001, "0"}, {-2.5, "-2.5"}, {1e9, nullptr}, {INFINITY, nullptr}};
+      {1200, "1200"},    {0.75, "0.75"}, {304.8, "304.8"}, {1.0 / 3, "0.333333"},
+      {-0.0000001, "0"}, {-2.5, "-2.5"}, {1e9, nullptr},   {INFINITY, nullptr}};
   for (const auto& [value, expected] : table) {
     char text[decimal_size];
     const char* shown = decimal_text(value, text);
