@@ -29,7 +29,8 @@ extern const length_question length_questions[4];
 // Each judge stores the value an answer gives and returns nullptr, or returns the line that
 // refuses it, held in `text`, and stores nothing.
 
-/// The units: a unit's spelling (unit_named); an empty answer takes the first unit.
+/// The units: a unit's spelling (unit_named); an empty answer takes the first unit, and so
+/// does the answer of a text prompt that showed it and was kept.
 const char* judge_units(answer_line answer, const length_unit*& unit, char (&text)[fault_size]);
 
 /// The number of sides: a whole number from 3 to 32767; an empty answer takes `default_sides`.

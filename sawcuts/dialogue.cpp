@@ -62,26 +62,27 @@ void print_length(const char* label, double length, const length_unit& unit) {
 /// For a tilt of the ends past 45 degrees, which most saws do not reach: the settings that cut
 /// the same plane with the board standing on its edge, the face that comes out the longer
 /// against a tall fence on the miter gauge.
-void print_ends_on_edge(const char* what, double miter_gauge, double tilt, bool outside_longer) {
+void print_ends_on_edge(const char* corners, double miter_gauge, double tilt, bool outside_longer) {
   if (!(tilt > 45)) return;
   const gauge_and_tilt edge = on_edge(miter_gauge, tilt);
-  std::printf("%s is past 45 deg: stand the board on its edge, its %s face\n", what,
+  std::printf("Blade tilt (%s) is past 45 deg: stand the board on its edge, its %s\n", corners,
               outside_longer ? "outside" : "inside");
-  std::printf(
-      "against a tall fence on the miter gauge: blade tilt %.*lf deg, miter gauge %.*lf deg\n",
-      setting_decimals, shown_setting(edge.tilt, setting_decimals), setting_decimals,
-      shown_setting(edge.miter_gauge, setting_decimals));
+  std::puts("face against a tall fence on the miter gauge:");
+  char label[64];
+  std::snprintf(label, sizeof label, "Blade tilt (%s, on edge)", corners);
+  print_setting(label, edge.tilt);
+  std::snprintf(label, sizeof label, "Miter gauge angle (%s, on edge)", corners);
+  print_setting(label, edge.miter_gauge);
 }
 
 /// The same for the edges' bevel: a rip along the board, which takes no miter gauge. The
 /// bottom edge leaves the inside face the longer, the top edge the outside face.
 void print_edges_on_edge(double bevel) {
   if (!(bevel > 45)) return;
-  std::puts("Edge bevel is past 45 deg: stand the board on the edge to cut, against a tall rip");
-  std::puts(
-      "fence, the inside face to the fence for the bottom edge, the outside face for the top:");
-  std::printf("blade tilt %.*lf deg, leaning away from the fence\n", setting_decimals,
-              shown_setting(on_edge(0, bevel).tilt, setting_decimals));
+  std::puts("Edge bevel is past 45 deg: stand the board on the edge to cut, against a tall");
+  std::puts("rip fence with the inside face to it for the bottom edge, the outside face for");
+  std::puts("the top, and the blade leaning away from the fence:");
+  print_setting("Edge bevel (on edge)", on_edge(0, bevel).tilt);
 }
 
 void print_boards(const char* heading, const corner_boards& boards, const length_unit& unit) {
@@ -103,10 +104,11 @@ void print_list(const form& f, const cut_list& c, const length_unit& unit) {
 
   std::putchar('\n');
   print_settings(c.settings);
-  print_ends_on_edge("Blade tilt (mitered)", c.settings.miter_gauge, c.settings.mitered_tilt,
+  print_ends_on_edge("mitered", c.settings.miter_gauge, c.settings.mitered_tilt,
                      c.mitered.outside_face_longer);
-  print_ends_on_edge("Blade tilt (butted)", c.settings.miter_gauge,
-                     std::fabs(c.settings.butted_tilt), c.butted.outside_face_longer);
+  // A butted tilt below 0 (three sides) leaves the outside face the longer: set without it.
+  print_ends_on_edge("butted", c.settings.miter_gauge, std::fabs(c.settings.butted_tilt),
+                     c.butted.outside_face_longer);
 
   std::printf("\nBoards = %d, each:\n", f.sides);
   print_length("Width along the slope", c.slope_width, unit);
@@ -121,7 +123,7 @@ void print_list(const form& f, const cut_list& c, const length_unit& unit) {
       "face, and butting against the inside face of the one before:",
       c.butted, unit);
   std::puts("\nCut the boards head to tail from one plank as wide as the blank: trim its end,");
-  std::puts("then cut off one board after another at the same settings, turning the plank over");
+  std::puts("then cut one board after another at the same settings, turning the plank over");
   std::puts("after each cut, so that one cut makes the ends of two boards. The plank length");
   std::puts("holds the boards and a kerf between each two, and nothing for the trim.");
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -117,6 +118,22 @@ TEST(Sawchart, UsageErrorsSayOneLineAndExitTwo) {
     EXPECT_EQ(r.err.rfind("sawchart: ", 0), 0u) << line << ": " << r.err;
     EXPECT_EQ(split(r.err, '\n').size(), 1u) << line << ": " << r.err;
   }
+  // The real cause, and the limits that the options hold.
+  const std::pair<std::vector<std::string>, const char*> causes[] = {
+      {{"--sides", "10-4"}, "--sides has the range 10-4 reversed: write 4-10"},
+      {{"--slopes", "90:0:5"}, "--slopes has FROM above TO in '90:0:5': write 0:90:5"},
+      {{"--slopes", "0:90:-5"}, "--slopes needs a STEP above 0, not '0:90:-5'"},
+      {{"--sides", "2"},
+       "--sides needs side counts from 3 to 32767, such as 4,6,8 or 4-10, not '2'"},
+      {{"--sides", "3-70"}, "--sides takes at most 64 side counts, not '3-70'"},
+      {{"--slopes", "0:90:0.01"}, "--slopes gives more than 1000 slopes: '0:90:0.01'"},
+      {{"--slopes", "0:400:5"}, "--slopes takes slopes from -360 to 360 degrees, not '0:400:5'"},
+      {{"--decimals", "7"}, "--decimals needs a whole number from 0 to 6, not '7'"},
+      {{"--format", "pdf"}, "--format needs text, csv or svg, not 'pdf'"},
+      {{"--from-square=yes"}, "unknown option '--from-square=yes' (sawchart --help lists them)"},
+  };
+  for (const auto& [args, error] : causes)
+    EXPECT_EQ(chart(args).err, "sawchart: " + std::string(error) + "\n") << args[0];
 }
 
 TEST(Sawchart, HelpAndVersion) {
@@ -138,35 +155,177 @@ TEST(Sawchart, SvgIsOnePageForA4AndLetter) {
   EXPECT_EQ(r.out.find("-0<"), std::string::npos);  // no negative zero anywhere on the page
 }
 
+/// The numbers of a text, in order: the coordinates of a path's points.
+std::vector<double> numbers_in(const std::string& text) {
+  std::vector<double> numbers;
+  const std::regex number(R"(-?\d+(\.\d+)?)");
+  for (auto m = std::sregex_iterator(text.begin(), text.end(), number); m != std::sregex_iterator();
+       ++m)
+    numbers.push_back(std::stod(m->str()));
+  return numbers;
+}
+
+double attribute(const std::string& element, const std::string& name) {
+  std::smatch m;
+  const std::regex value(" " + name + R"re(="(-?[\d.]+)")re");
+  return std::regex_search(element, m, value) ? std::stod(m[1]) : std::nan("");
+}
+
+/// The page as a reader meets it: every plot holds one curve for each side count, drawn within
+/// it; the side counts beside the curves' ends lie on the page, apart, in the order the curves
+/// end (those that end together in the order they come in); no text is smaller than 2 mm.
+void expect_readable_page(const std::vector<std::string>& args, const std::vector<int>& sides) {
+  std::vector<std::string> with_svg = args;
+  with_svg.insert(with_svg.end(), {"--format", "svg"});
+  const program_result r = chart(with_svg);
+  std::string where;
+  for (const std::string& arg : args) where += arg + " ";
+  ASSERT_EQ(r.status, 0) << where << r.err;
+  const std::regex font_size(R"re(font-size(:|=")\s*([\d.]+))re");
+  for (auto it = std::sregex_iterator(r.out.begin(), r.out.end(), font_size);
+       it != std::sregex_iterator(); ++it)
+    EXPECT_GE(std::stod((*it)[2]), 2.0) << where << it->str();
+
+  struct plot {
+    double left, top, right, bottom;
+    std::vector<std::vector<double>> curves;     // x, y, x, y, ...
+    std::vector<std::pair<int, double>> labels;  // side count, y
+  };
+  std::vector<plot> plots;
+  for (const std::string& line : split(r.out, '\n')) {
+    if (line.rfind("<rect class=\"plot\"", 0) == 0) {
+      const double x = attribute(line, "x"), y = attribute(line, "y");
+      plots.push_back({x, y, x + attribute(line, "width"), y + attribute(line, "height"), {}, {}});
+    } else if (line.rfind("<path class=\"curve\"", 0) == 0) {
+      ASSERT_FALSE(plots.empty());
+      plots.back().curves.push_back(numbers_in(line.substr(line.find(" d=\""))));
+    } else if (line.rfind("<text class=\"count\"", 0) == 0) {
+      ASSERT_FALSE(plots.empty());
+      const double x = attribute(line, "x"), y = attribute(line, "y");
+      EXPECT_TRUE(x > 0 && x + 6 < 210 && y > 2 && y < 279) << where << line;
+      const std::string count = line.substr(line.find('>') + 1);
+      plots.back().labels.push_back({std::stoi(count), y});
+    }
+  }
+  ASSERT_EQ(plots.size(), 3u) << where;
+  for (const plot& p : plots) {
+    ASSERT_EQ(p.curves.size(), sides.size()) << where;
+    for (const std::vector<double>& points : p.curves) {
+      ASSERT_GE(points.size(), 4u) << where;
+      for (std::size_t k = 0; k + 1 < points.size(); k += 2) {
+        EXPECT_TRUE(points[k] >= p.left - 0.01 && points[k] <= p.right + 0.01) << where;
+        EXPECT_TRUE(points[k + 1] >= p.top - 0.01 && points[k + 1] <= p.bottom + 0.01) << where;
+      }
+    }
+    ASSERT_EQ(p.labels.size(), sides.size()) << where;
+    const auto curve_of = [&](int count) {
+      for (std::size_t i = 0; i < sides.size(); ++i)
+        if (sides[i] == count) return p.curves[i];
+      ADD_FAILURE() << where << "no curve for the label " << count;
+      return std::vector<double>{};
+    };
+    for (std::size_t k = 1; k < p.labels.size(); ++k) {
+      EXPECT_GE(p.labels[k].second - p.labels[k - 1].second, 2.3 - 0.01) << where;
+      // The upper label's curve ends higher (a smaller y), or with the lower one and came in
+      // above it: the last point where the two differ.
+      const std::vector<double> upper = curve_of(p.labels[k - 1].first),
+                                lower = curve_of(p.labels[k].first);
+      ASSERT_EQ(upper.size(), lower.size()) << where;
+      for (std::size_t i = upper.size() - 1; i > 0; i -= 2) {
+        if (upper[i] == lower[i]) continue;
+        EXPECT_LT(upper[i], lower[i])
+            << where << "labels " << p.labels[k - 1].first << " and " << p.labels[k].first;
+        break;
+      }
+    }
+  }
+}
+
+TEST(Sawchart, SvgPageReadsAsItPromises) {
+  expect_readable_page({}, {4, 5, 6, 7, 8, 9, 10});
+  expect_readable_page({"--from-square"}, {4, 5, 6, 7, 8, 9, 10});
+  expect_readable_page({"--sides", "12,8,6,4", "--slopes", "30:90:2.5"}, {12, 8, 6, 4});
+  expect_readable_page({"--sides", "3-9", "--decimals", "1", "--slopes", "45:90:5"},
+                       {3, 4, 5, 6, 7, 8, 9});
+}
+
+// A page whose tables would need smaller text is refused, saying what fits.
+TEST(Sawchart, SvgRefusesWhatItCannotPrintLegibly) {
+  const std::pair<std::vector<std::string>, const char*> charts[] = {
+      {{"--slopes", "0:90:1"},
+       "sawchart: --format svg holds at most 27 slopes and 7 side counts of 2 decimals on a page "
+       "in text of 2 mm, not 91 slopes and 7 side counts (text and csv hold any)\n"},
+      {{"--sides", "3-12"},
+       "sawchart: --format svg holds at most 27 slopes and 6 side counts of 2 decimals on a page "
+       "in text of 2 mm, not 19 slopes and 10 side counts (text and csv hold any)\n"},
+  };
+  for (const auto& [args, error] : charts) {
+    std::vector<std::string> with_svg = args;
+    with_svg.insert(with_svg.end(), {"--format", "svg"});
+    const program_result r = chart(with_svg);
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err, error);
+    EXPECT_EQ(chart(args).status, 0);  // the text chart takes it
+  }
+  // What the message names as the most fits.
+  EXPECT_EQ(chart({"--format", "svg", "--slopes", "0:78:3"}).status, 0);  // 27 slopes
+  EXPECT_EQ(chart({"--format", "svg", "--sides", "3-8"}).status, 0);
+}
+
 const std::string cut_prompts =
     "SAW CUTS FOR POLYGONAL FORMS\n\n"
-    "Units [mm] ? Number of sides [6] ? Slope [80 deg] ? Height [300 mm] ? "
+    "Units [mm] ? Number of sides [6] ? Slope from the horizontal [80 deg] ? Height [300 mm] ? "
     "Width across the flats at the bottom [250 mm] ? Board thickness [19 mm] ? "
     "Saw kerf [3 mm] ? \n";
 
 TEST(Sawcuts, TheWorkedPlanterByDefault) {
   const program_result r = cuts("\n\n\n\n\n\n\n");
   ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
   EXPECT_EQ(r.out, cut_prompts +
+                       "Units = mm\n"
+                       "Number of sides = 6\n"
+                       "Slope = 80.0000 deg\n"
+                       "Height = 300 mm\n"
+                       "Width across the flats at the bottom = 250 mm\n"
+                       "Board thickness = 19 mm\n"
+                       "Saw kerf = 3 mm\n\n"
                        "Miter gauge angle = 84.2749 deg\n"
                        "Blade tilt (mitered) = 29.4987 deg\n"
                        "Blade tilt (butted) = 31.0026 deg\n\n"
-                       "Each board, for mitered corners:\n"
-                       "Bottom edge (outside face) = 144.338 mm\n"
-                       "Top edge (outside face) = 205.419 mm\n"
+                       "Boards = 6, each:\n"
                        "Width along the slope = 304.628 mm\n"
                        "Blank width = 307.978 mm\n"
                        "Edge bevel (top and bottom) = 10.0000 deg\n"
                        "Width across the flats at the top = 355.796 mm\n\n"
-                       "Boards = 6\n"
-                       "Plank length = 1,041.437 mm\n"
-                       "(one plank as wide as the blank: the boards head to tail, each turned "
-                       "over from the\n"
-                       "one before, so that one cut makes the ends of two, and a kerf between "
-                       "each two)\n");
+                       "Mitered corners, the outside faces meeting:\n"
+                       "Bottom edge (outside face) = 144.338 mm\n"
+                       "Top edge (outside face) = 205.419 mm\n"
+                       "Plank length = 1,041.437 mm\n\n"
+                       "Butted corners, each board running past the next one, flush with its "
+                       "outside\nface, and butting against the inside face of the one before:\n"
+                       "Bottom edge (outside face) = 122.06 mm\n"
+                       "Top edge (outside face) = 183.141 mm\n"
+                       "Plank length = 1,041.704 mm\n\n"
+                       "Cut the boards head to tail from one plank as wide as the blank: trim its "
+                       "end,\nthen cut one board after another at the same settings, turning the "
+                       "plank over\nafter each cut, so that one cut makes the ends of two boards. "
+                       "The plank length\nholds the boards and a kerf between each two, and "
+                       "nothing for the trim.\n");
+  for (const std::string& line : split(r.out, '\n'))
+    if (line.find(" ? ") == std::string::npos) {  // not the prompts, which the answers end
+      EXPECT_LE(line.size(), 80u) << line;
+    }
 }
 
 TEST(Sawcuts, InchesAlsoInSixtyFourths) {
+  // Fractions as a shop writes them: a 3/4 board and a 1/8 kerf.
+  const program_result planter = cuts("in\n6\n80\n12\n10\n3/4\n1/8\n");
+  ASSERT_EQ(planter.status, 0) << planter.err;
+  for (const char* line : {"Board thickness = 0.75 in (3/4)\n", "Saw kerf = 0.125 in (1/8)\n",
+                           "Blank width = 12.317 in (12-5/16)\n"})
+    EXPECT_NE(planter.out.find(line), std::string::npos) << line << planter.out;
   // Published: six upright sides 24 in across the flats have sides of 13-55/64.
   const program_result hexagon = cuts("in\n6\n90\n10\n24\n0.75\n0.125\n");
   ASSERT_EQ(hexagon.status, 0) << hexagon.err;
@@ -187,43 +346,143 @@ TEST(Sawcuts, InchesAlsoInSixtyFourths) {
             std::string::npos)
       << dodecagon.out;
   EXPECT_NE(dodecagon.out.find("Width along the slope = 29 in (29)\n"), std::string::npos);
+  // Thousands keep their separator in the fraction as in the decimal.
+  EXPECT_NE(
+      cuts("in\n6\n80\n300\n250\n19\n3\n").out.find("Plank length = 1,041.437 in (1,041-7/16)\n"),
+      std::string::npos);
 }
 
-TEST(Sawcuts, TiltsPastFortyFiveComeWithTheSettingsOnEdge) {
-  const program_result r = cuts("mm\n12\n22.5\n40\n600\n12\n2.5\n");
-  ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_NE(r.out.find("Blade tilt (butted) is past 45 deg: stand the board on its edge, face "
-                       "against\na tall fence on the miter gauge: blade tilt 2.7150 deg, miter "
-                       "gauge 11.0436 deg\n"),
-            std::string::npos)
-      << r.out;
-  EXPECT_NE(r.out.find("Edge bevel is past 45 deg: stand the board on its edge, face against\n"
-                       "a tall rip fence: blade tilt 22.5000 deg\n"),
-            std::string::npos);
-}
-
-TEST(Sawcuts, FormsWithoutACutListSayWhyAndExitOne) {
+// Every answer that sawcuts takes: the line it echoes for it.
+TEST(Sawcuts, AnswersTakenWhole) {
   const std::pair<const char*, const char*> cases[] = {
-      {"\n2\n", "sawcuts: a form needs 3 sides or more, not 2\n"},
-      {"\n6\n0\n",
-       "sawcuts: the slope must be above 0 and at most 90 degrees (90: upright sides), not 0\n"},
-      {"\n6\n95\n",
-       "sawcuts: the slope must be above 0 and at most 90 degrees (90: upright sides), not 95\n"},
+      {"IN\n", "Units = in\n"},
+      {"in.\n", "Units = in\n"},
+      {"Inches\n", "Units = in\n"},
+      {"\"\n", "Units = in\n"},
+      {" CM \n", "Units = cm\n"},
+      {"m\n", "Units = m\n"},
+      {"in\n6\n80\n3/4\n", "Height = 0.75 in (3/4)\n"},
+      {"in\n6\n80\n1-1/2\n", "Height = 1.5 in (1-1/2)\n"},
+      {"in\n6\n80\n1 1/2\n", "Height = 1.5 in (1-1/2)\n"},
+      {"in\n6\n80\n10-1/2\n", "Height = 10.5 in (10-1/2)\n"},
+      {"in\n6\n80\n13-55/64\n", "Height = 13.859 in (13-55/64)\n"},
+      {"in\n6\n80\n10-1/2\"\n", "Height = 10.5 in (10-1/2)\n"},
+      {"in\n6\n80\n12 in\n", "Height = 12 in (12)\n"},
+      {"\n6\n80\n300 mm\n", "Height = 300 mm\n"},
+      {"\n6\n80\n  250.5  \n", "Height = 250.5 mm\n"},
+      {"\n6\n80\n\n\n\n0\n", "Saw kerf = 0 mm\n"},  // a kerf of 0 is taken
+      {"\n 12 \n", "Number of sides = 12\n"},
+      {"\n6.0\n", "Number of sides = 6\n"},
+      {"\n\n90\n", "Slope = 90.0000 deg\n"},
+      {"\n\n1e1\n", "Slope = 10.0000 deg\n"},
+      {"in\n6\n", "Saw kerf = 0.125 in (1/8)\n"},  // the end of the input: the defaults
+  };
+  for (const auto& [answers, line] : cases) {
+    const program_result r = cuts(answers);
+    EXPECT_EQ(r.status, 0) << answers << r.err;
+    EXPECT_NE(r.out.find(line), std::string::npos) << answers << r.out;
+  }
+  // Each unit offers its own planter.
+  const std::pair<const char*, const char*> prompts[] = {
+      {"cm\n",
+       "Height [30 cm] ? Width across the flats at the bottom [25 cm] ? "
+       "Board thickness [1.9 cm] ? Saw kerf [0.3 cm] ? "},
+      {"m\n",
+       "Height [0.3 m] ? Width across the flats at the bottom [0.25 m] ? "
+       "Board thickness [0.019 m] ? Saw kerf [0.003 m] ? "},
+      {"in\n",
+       "Height [12 in] ? Width across the flats at the bottom [10 in] ? "
+       "Board thickness [0.75 in] ? Saw kerf [0.125 in] ? "},
+  };
+  for (const auto& [answers, shown] : prompts)
+    EXPECT_NE(cuts(answers).out.find(shown), std::string::npos) << answers;
+}
+
+// Every answer that leaves no form to cut, or holds no value: one line that names it and says
+// what to write, status 1, and no list.
+TEST(Sawcuts, AnswersRefusedWhole) {
+  const std::string long_answer(300, '7');
+  const std::pair<std::string, const char*> cases[] = {
+      {"yes\n", "'yes' names no unit; write mm, cm, m or in"},
+      {"6\n6\n6\n6\n6\n6\n6\n", "'6' names no unit; write mm, cm, m or in"},  // yes 6 | sawcuts
+      {"\x1b[31mred\n", "'\\x1b[31mred' names no unit; write mm, cm, m or in"},
+      {"in\n6\n80\n1,200\n", "'1,200' is not a length; write 1200"},
+      {"\n6\n80\nabc\n", "'abc' is not a length; write a length in millimetres, such as 300"},
+      {"in\n6\n80\n\n\n3/0\n",
+       "'3/0' is not a length; write a length in inches, such as 0.75 or 3/4"},
+      {"\n6\n80\n12 in\n", "'12 in' is not a length in mm; write 304.8"},
+      {"\n6\n80\n1/2\n", "'1/2' is not a length in mm; write 0.5"},
+      {"\n6\n80\n1,5\n", "'1,5' is not a length; write 1.5"},
+      {"\n6\n80\n" + long_answer + "\n",
+       "'7777777777777777777777777777777777777777...' is not a length; write a length in "
+       "millimetres, such as 300"},
+      {"\n6\n80\n-300\n", "the height must be above 0 mm, not -300"},
+      {"\n6\n80\n1e308\n", "the height must be at most 100,000 mm, not 1e308"},
+      {"in\n6\n80\n4000.1\n", "the height must be at most 4,000 in, not 4000.1"},
+      {"\n6\n80\n\n\n\n-1\n", "the saw kerf must be 0 mm or more, not -1"},
+      {"\n2\n", "a form needs 3 sides or more, not 2"},
+      {"\n40000\n", "a form takes at most 32767 sides, not 40000"},
+      {"\n6.5\n", "'6.5' is not a whole number of sides; write 6 or 7"},
+      {"\nsix\n", "'six' is not a number of sides; write a whole number such as 6"},
+      {"\n6\n90.0000001\n",
+       "the slope must be above 0 and at most 90 degrees (90: upright sides), not 90.0000001"},
+      {"\n6\n0\n", "the slope must be above 0 and at most 90 degrees (90: upright sides), not 0"},
+      {"\n6\nsteep\n", "'steep' is not a slope; write degrees from the horizontal, such as 80"},
+      {"\n6\n8\n\n\n\n\n",
+       "a slope of 8 is too shallow for boards 19 mm thick in a form 250 mm across the flats: "
+       "the slope must be above 8.743"},
       {"in\n6\n80\n10\n1\n0.75\n\n",
-       "sawcuts: boards 0.75 in thick leave no inside in a form 1 in across the flats\n"},
-      {"\n6\n80\n-300\n\n\n\n", "sawcuts: the height must be above 0 mm, not -300\n"},
+       "boards 0.75 in thick leave no inside in a form 1 in across the flats"},
+      {"\n6\n80\n30000\n30000\n\n\n",
+       "the plank would be 125,264 mm long, more than the 100,000 mm a cut list goes to"},
+      {"\n6\n1e-300\n\n\n1e-300\n",
+       "the width along the slope would be a billion millimetres long or more, more than the "
+       "100,000 mm a cut list goes to"},
   };
   for (const auto& [answers, error] : cases) {
     const program_result r = cuts(answers);
     EXPECT_EQ(r.status, 1) << answers;
-    EXPECT_EQ(r.err, error);
-    EXPECT_EQ(r.out.find("Miter gauge angle"), std::string::npos);
+    EXPECT_EQ(r.err, "sawcuts: " + std::string(error) + "\n") << answers;
+    EXPECT_EQ(r.out.find("Miter gauge angle"), std::string::npos) << answers;
   }
   program_run unreadable;
   unreadable.input_path = "/";
   const program_result r = run_program(SAWCUTS_PATH, unreadable);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.err, "sawcuts: cannot read standard input: Is a directory\n");
+}
+
+TEST(Sawcuts, TiltsPastFortyFiveComeWithTheSettingsOnEdge) {
+  const program_result r = cuts("mm\n12\n22.5\n40\n600\n12\n2.5\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("Blade tilt (butted) is past 45 deg: stand the board on its edge, its "
+                       "inside\nface against a tall fence on the miter gauge:\n"
+                       "Blade tilt (butted, on edge) = 2.7150 deg\n"
+                       "Miter gauge angle (butted, on edge) = 11.0436 deg\n"),
+            std::string::npos)
+      << r.out;
+  EXPECT_NE(r.out.find("Edge bevel is past 45 deg: stand the board on the edge to cut, against a "
+                       "tall\nrip fence with the inside face to it for the bottom edge, the "
+                       "outside face for\nthe top, and the blade leaning away from the fence:\n"
+                       "Edge bevel (on edge) = 22.5000 deg\n"),
+            std::string::npos)
+      << r.out;
+  // Mitered, the outside face goes to the fence.
+  EXPECT_NE(cuts("mm\n3\n60\n\n\n\n\n")
+                .out.find("Blade tilt (mitered) is past 45 deg: stand the "
+                          "board on its edge, its outside\n"),
+            std::string::npos);
+}
+
+// Boards too thick for butted corners of many sides: the mitered list alone.
+TEST(Sawcuts, ButtedCornersThatDoNotFit) {
+  const program_result r = cuts("mm\n32\n80\n\n\n\n\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("butting against the inside face of the one before:\n"
+                       "none: boards this thick leave these corners no length; take mitered "
+                       "corners\n"),
+            std::string::npos)
+      << r.out;
 }
 
 TEST(Sawcuts, TakesOnlyHelpAndVersion) {
