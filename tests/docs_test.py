@@ -28,12 +28,15 @@ def check(condition, message):
         failures.append(message)
 
 
-def run(program, answers="", args=()):
+def run(program, answers="", args=(), status=0):
+    """What the program prints, on standard output or, where it is to refuse, on standard
+    error."""
     result = subprocess.run([program, *args], input=answers.encode(), capture_output=True,
                             env={"PATH": "/usr/bin:/bin"}, check=False)
-    if result.returncode != 0:
-        sys.exit(f"{program} {' '.join(args)} with {answers!r} failed: {result.stderr!r}")
-    return result.stdout.decode()
+    if result.returncode != status:
+        sys.exit(f"{program} {' '.join(args)} with {answers!r} ended with {result.returncode}, "
+                 f"not {status}: {result.stderr!r}")
+    return (result.stdout if status == 0 else result.stderr).decode()
 
 
 def settings(sides, slope):
@@ -96,7 +99,10 @@ def readme_examples(source):
 # What the programs print.
 outputs = [
     run(SAWANGLES, "6\n22.5\n"), run(SAWANGLES, "6\n80\n"), run(SAWANGLES, "\n\n"),
-    run(SAWCUTS, "\n" * 7), run(SAWCUTS, "in\n6\n90\n12\n24\n0.75\n0.125\n"),
+    run(SAWANGLES, "3\n100\n"),
+    run(SAWCUTS, "\n" * 7), run(SAWCUTS, "in\n6\n90\n12\n24\n3/4\n1/8\n"),
+    run(SAWCUTS, "in\n6\n80\n12\n10\n3/4\n1/8\n"),
+    run(SAWCUTS, "in\n6\n90\n1,200\n", status=1),
     run(SAWCHART, args=["--sides", "6,8,12", "--slopes", "60:90:2.5"]),
 ]
 printed_lines = {line for out in outputs for line in out.splitlines()}
@@ -122,8 +128,9 @@ check_example_lines("README.md", readme_examples(read("README.md")))
 gauge, mitered, butted = settings(6, 80)
 shallow = settings(6, 22.5)
 box = settings(4, 30)
-edge = re.search(r"Blade tilt \(butted\) is past 45 deg: .*?blade tilt (\S+) deg, miter gauge "
-                 r"(\S+) deg", run(SAWCUTS, "mm\n6\n22.5\n\n\n\n\n"), re.S)
+edge = re.search(r"Blade tilt \(butted, on edge\) = (\S+) deg\n"
+                 r"Miter gauge angle \(butted, on edge\) = (\S+) deg",
+                 run(SAWCUTS, "mm\n6\n22.5\n\n\n\n\n"))
 edge_tilt, edge_gauge = edge.groups()
 
 # The settings on edge as the texts give them, from the settings flat.
@@ -148,7 +155,19 @@ cuts = 2 * sides
 last_joint = cuts * error
 thickness = 19
 across = thickness / math.cos(math.radians(float(mitered)))
-gap = across * math.tan(math.radians(last_joint))
+
+
+def glued_opening(slope):
+    """The last joint's opening when every corner is 2 x error off, glued joint by joint: each
+    corner turns the next board about the corner's line, which leans from vertical by phi,
+    tan(phi) = cot(slope) / cos(180 / N); only the turn about the vertical opens the ring, the
+    rest tips the next board's slope."""
+    phi = math.atan(1 / math.tan(math.radians(slope)) / math.cos(math.radians(180 / sides)))
+    return last_joint * math.cos(phi)
+
+
+opening = {slope: glued_opening(slope) for slope in (80, 45, 22.5)}
+gap = across * math.tan(math.radians(opening[80]))
 
 setting_facts = [
     f"Three sides at slopes from {turn:.4f} to {180 - turn:.4f} take a mitered tilt above 45",
@@ -161,9 +180,11 @@ setting_facts = [
     f"{fixed(90 - float(edge_gauge), 4)} from square",
     f"180 - 360 / N degrees ({180 - 360 // sides} for six sides)",
     f"a tilt {error} degree off leaves each corner {2 * error:.1f} off, and the {cuts} cuts of "
-    f"six sides leave the last joint open by about {last_joint:.1f} degrees",
+    f"six upright sides leave the last joint open by about {last_joint:.1f} degrees",
+    f"six sides at 80 open the last joint {opening[80]:.2f} degrees for a tilt {error} off, at "
+    f"45 only {opening[45]:.2f}, at 22.5 only {opening[22.5]:.2f}",
     f"for boards {thickness} mm thick at a tilt of {mitered}, {across:.2f} mm across, and "
-    f"{last_joint:.1f} degrees leave a gap of about {gap:.2f} mm at one face",
+    f"{opening[80]:.2f} degrees leave a gap of about {gap:.2f} mm at one face",
     f"set the miter gauge to {fixed(float(gauge), 2)} degrees from the blade "
     f"({fixed(90 - float(gauge), 2)} from square) and tilt the blade "
     f"{fixed(float(mitered), 2)} degrees from vertical ({fixed(90 - float(mitered), 2)} from "
@@ -188,6 +209,42 @@ for where, text in texts.items():
 
 box_fact = f"a miter gauge angle of {box[0]} with the blade at {box[1]} for mitered corners"
 check(box_fact in manual, f"sawangles.1 does not say: {box_fact}")
+
+# Three sides leaning in, within the band: a butted tilt of the other sign from the others.
+leaning_in = settings(3, 100)
+check(float(leaning_in[1]) < 0 < float(leaning_in[2]),
+      "three sides at 100 do not give a negative mitered and a positive butted tilt")
+band_fact = (f"at slopes from {turn:.4f} to {180 - turn:.4f} it has the other sign from the "
+             f"mitered tilt, negative where the sides lean out and positive where they lean in "
+             f"({leaning_in[2]} at a slope of 100)")
+check(band_fact in manual, f"sawangles.1 does not say: {band_fact}")
+
+
+def printed(out, label):
+    return re.search(re.escape(label) + r" = ([\d,.]+) ", out).group(1).replace(",", "")
+
+
+# The cut list's texts, from what sawcuts prints.
+cuts_manual = manual_text("sawcuts.1")
+planter = run(SAWCUTS, "\n" * 7)
+shift = float(printed(planter, "Blank width")) - float(printed(planter, "Width along the slope"))
+check(abs(shift - thickness / math.tan(math.radians(80))) < 1e-3,
+      "the blank is not wider than the face by thickness / tan(slope)")
+shift_fact = f"across the board's width: {shift:.2f} mm for boards {thickness} mm thick at a slope of 80"
+check(shift_fact in cuts_manual, f"sawcuts.1 does not say: {shift_fact}")
+limits, heights = [], []
+for unit in ("mm", "cm", "m", "in"):
+    refusal = run(SAWCUTS, f"{unit}\n6\n80\n1e9\n", status=1)
+    limits.append(re.search(r"must be at most (\S+ \S+), not", refusal).group(1))
+    heights.append(re.search(r"Height \[(\S+ \S+)\]", run(SAWCUTS, f"{unit}\n")).group(1))
+limits_fact = f"is at most {limits[0]}, {limits[1]}, {limits[2]} or {limits[3]}"
+check(limits_fact in cuts_manual, f"sawcuts.1 does not say: {limits_fact}")
+heights_fact = f"(default {heights[0]}, {heights[1]}, {heights[2]} or {heights[3]})"
+check(heights_fact in cuts_manual, f"sawcuts.1 does not say: {heights_fact}")
+svg_refusal = run(SAWCHART, args=["--format", "svg", "--slopes", "0:90:1"], status=2)
+most = re.search(r"at most (\d+) slopes and (\d+) side counts of 2 decimals", svg_refusal)
+svg_fact = f"({most.group(1)} slopes and {most.group(2)} side counts of 2 decimals"
+check(svg_fact in manual_text("sawchart.1"), f"sawchart.1 does not say: {svg_fact}")
 
 # The pictures: well-formed SVG with a size, and every label with its text.
 SVG = "{http://www.w3.org/2000/svg}"
