@@ -63,17 +63,16 @@ constexpr std::size_t longest_number = 100;
 /// locale whatever the program's own: the point becomes the locale's. False when it is too
 /// long or not finite.
 bool converted(span s, double& value) {
-  if (s.size() > longest_number) return false;
   const char* point = std::localeconv()->decimal_point;
-  char text[longest_number + 8];  // each '.' becomes the locale's point, at most 8 bytes
+  const std::size_t point_size = std::strlen(point);
+  char text[longest_number + 8];  // a number and a locale's point of up to 8 bytes for its '.'
   std::size_t size = 0;
   for (const char* c = s.begin; c != s.end; ++c) {
-    if (*c == '.' && std::strlen(point) < 8) {
-      std::memcpy(text + size, point, std::strlen(point));
-      size += std::strlen(point);
-    } else {
-      text[size++] = *c;
-    }
+    const bool is_point = *c == '.';
+    const std::size_t bytes = is_point ? point_size : 1;
+    if (size + bytes >= sizeof text || s.size() > longest_number) return false;
+    std::memcpy(text + size, is_point ? point : c, bytes);
+    size += bytes;
   }
   text[size] = '\0';
   char* end = nullptr;

@@ -7,10 +7,12 @@ namespace {
 
 const char usage_text[] =
     "Usage: sawcuts [OPTION]\n"
-    "Ask for the measures of a polygonal form with sloped sides (units, number of sides,\n"
-    "slope, height, width across the flats at the bottom, board thickness, saw kerf) and\n"
-    "print the table-saw settings, the size of each board and the plank to cut them from.\n"
-    "Each question shows its default in brackets; the answers may be piped in.\n"
+    "Ask for the measures of a polygonal form with sloped sides (units: mm, cm, m or in;\n"
+    "number of sides, slope from the horizontal, height, width across the flats at the\n"
+    "bottom, board thickness, saw kerf) and print the table-saw settings, the size of each\n"
+    "board for mitered and for butted corners and the plank to cut them from. Each question\n"
+    "shows its default in brackets; the answers may be piped in, and in inches may be\n"
+    "fractions such as 3/4 or 1-1/2.\n"
     "\n"
     "  --help       show this help and exit\n"
     "  --version    show the version and exit\n";
