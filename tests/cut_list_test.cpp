@@ -320,6 +320,8 @@ TEST(SettingTheSaw, TheManualsWayRipsBothEdges) {
       const double inside = bottom ? 1 : -1;
       const vector3 flat = n.x * x + n.y * (bottom ? y : -1.0 * y) + n.z * (inside * z);
       EXPECT_LT(length(flat - blade_normal(bevel, true)), 1e-9) << where << ", flat";
+      // (On edge the board's frame would come out mirrored unless its edge points along -x;
+      // the level cut holds the edge's direction, n.x is 0, so that changes nothing.)
       const vector3 on_edge_cut = n.x * x + n.y * (bottom ? z : -1.0 * z) + n.z * (inside * y);
       EXPECT_LT(length(on_edge_cut - blade_normal(on_edge(0, bevel).tilt, true)), 1e-9)
           << where << ", on edge";

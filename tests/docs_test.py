@@ -239,6 +239,9 @@ for unit in ("mm", "cm", "m", "in"):
     heights.append(re.search(r"Height \[(\S+ \S+)\]", run(SAWCUTS, f"{unit}\n")).group(1))
 limits_fact = f"is at most {limits[0]}, {limits[1]}, {limits[2]} or {limits[3]}"
 check(limits_fact in cuts_manual, f"sawcuts.1 does not say: {limits_fact}")
+readme_limits = f"up to {limits[2]} or {limits[3]}"
+check(readme_limits in readme_section(read("README.md"), "## A chart and a cut list"),
+      f"README.md does not say: {readme_limits}")
 heights_fact = f"(default {heights[0]}, {heights[1]}, {heights[2]} or {heights[3]})"
 check(heights_fact in cuts_manual, f"sawcuts.1 does not say: {heights_fact}")
 svg_refusal = run(SAWCHART, args=["--format", "svg", "--slopes", "0:90:1"], status=2)
