@@ -22,6 +22,8 @@ constexpr long fewest_sides = 3;
 // An answer is quoted in a message up to this many bytes, then "...": enough for any answer
 // meant as a length, and the message stays one line of its buffer.
 constexpr std::size_t quoted_bytes = 40;
+// Each byte shown as \xHH at worst, a character of up to 4 bytes begun at the last, "...".
+constexpr std::size_t quoted_size = quoted_bytes * 4 + 8;
 
 /// The length of the UTF-8 character at `s` that a terminal prints as text, or 0 for a byte
 /// that starts none: a control character (C0, DEL, C1), a stray or overlong byte, a surrogate.
@@ -45,7 +47,7 @@ std::size_t printable_character(const unsigned char* s) {
 /// The answer as a message quotes it: its printable characters as they are, any other byte as
 /// \xHH, so that no escape sequence reaches the terminal; cut after `quoted_bytes` bytes, or
 /// where the line was, with "...".
-const char* quoted(answer_line answer, char (&text)[quoted_bytes * 4 + 8]) {
+const char* quoted(answer_line answer, char (&text)[quoted_size]) {
   const auto* s = reinterpret_cast<const unsigned char*>(answer.text);
   std::size_t size = 0, read = 0;
   while (s[read] != '\0' && read < quoted_bytes) {
@@ -67,7 +69,7 @@ const char* quoted(answer_line answer, char (&text)[quoted_bytes * 4 + 8]) {
 
 const char* refuse(char (&text)[fault_size], answer_line answer, const char* is_not,
                    const char* write) {
-  char shown[quoted_bytes * 4 + 8];
+  char shown[quoted_size];
   std::snprintf(text, sizeof text, "'%s' %s; write %s", quoted(answer, shown), is_not, write);
   return text;
 }
@@ -129,7 +131,7 @@ const char* judge_sides(answer_line answer, std::int16_t default_sides, std::int
     sides = static_cast<std::int16_t>(value);
     return nullptr;
   }
-  char shown[quoted_bytes * 4 + 8];
+  char shown[quoted_size];
   quoted(answer, shown);
   if (value < fewest_sides)
     std::snprintf(text, sizeof text, "a form needs %ld sides or more, not %s", fewest_sides, shown);
@@ -175,7 +177,7 @@ const char* judge_length(answer_line answer, const length_question& question,
       return refuse(text, answer, is_not, meant);
     }
   }
-  char shown[quoted_bytes * 4 + 8], longest[decimal_size];
+  char shown[quoted_size], longest[decimal_size];
   if (empty(answer)) {
     length = value;  // the table's defaults are all within its limits
     return nullptr;
