@@ -83,12 +83,6 @@ corner_boards boards_with(const board_ends& e, const board_section& s, const for
 
 }  // namespace
 
-const char* sides_fault(std::int16_t sides, char (&text)[fault_size]) {
-  if (sides >= 3) return nullptr;
-  std::snprintf(text, sizeof text, "a form needs 3 sides or more, not %d", sides);
-  return text;
-}
-
 const char* slope_fault(double slope, char (&text)[fault_size]) {
   if (slope > 0 && slope <= 90) return nullptr;
   char given[32];

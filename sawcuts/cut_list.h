@@ -44,10 +44,8 @@ struct cut_list {
 constexpr std::size_t fault_size = 400;
 
 // Why no cut list exists, as a line to show the user, or nullptr when one does; `text` holds
-// the line. Each can be asked as soon as its answers are in.
-
-/// A form needs three sides or more.
-const char* sides_fault(std::int16_t sides, char (&text)[fault_size]);
+// the line. Each can be asked as soon as its answers are in; the side count is judged with its
+// answer (sawcuts/answers.h).
 
 /// Sides slope above 0 and at most 90 degrees.
 const char* slope_fault(double slope, char (&text)[fault_size]);

@@ -357,8 +357,6 @@ TEST(CutList, PublishedFigures) {
 TEST(CutList, FormsWithoutACutList) {
   const length_unit& mm = length_units[0];
   char text[fault_size];
-  EXPECT_STREQ(sides_fault(2, text), "a form needs 3 sides or more, not 2");
-  EXPECT_EQ(sides_fault(3, text), nullptr);
   const std::pair<double, const char*> slopes[] = {{0, "0"},
                                                    {90.0000001, "90.0000001"},
                                                    {90.00000000000001, "90.00000000000001"},
