@@ -171,12 +171,15 @@ void expect_agrees_with_model(const form& f) {
 
 TEST(CutList, AgreesWithA3DModelOfTheBoards) {
   const form forms[] = {
-      {6, 80, 300, 250, 19, 3},  // the planter of the worked example
-      {4, 90, 100, 200, 20, 3},  // an upright box
-      {3, 45, 50, 400, 10, 0},    {12, 22.5, 40, 600, 12, 2.5}, {8, 60, 10, 24, 0.75, 0.125},
-      {5, 89.5, 300, 120, 25, 4}, {3, 80, 100, 300, 19, 3},  // three sides whose butted ends leave
-                                                             // the outside face longer
-      {32, 80, 300, 250, 19, 3},  // too many sides for butted corners of boards this thick
+      {6, 80, {300, 250, 19, 3}},  // the planter of the worked example
+      {4, 90, {100, 200, 20, 3}},  // an upright box
+      {3, 45, {50, 400, 10, 0}},
+      {12, 22.5, {40, 600, 12, 2.5}},
+      {8, 60, {10, 24, 0.75, 0.125}},
+      {5, 89.5, {300, 120, 25, 4}},
+      {3, 80, {100, 300, 19, 3}},   // three sides whose butted ends leave
+                                    // the outside face longer
+      {32, 80, {300, 250, 19, 3}},  // too many sides for butted corners of boards this thick
   };
   for (const form& f : forms) expect_agrees_with_model(f);
   EXPECT_FALSE(cut_list_for(forms[7]).butted.fits);
@@ -244,11 +247,11 @@ void expect_both_ends(const board_cut& first, const board_cut& second, vector3 b
 
 TEST(SettingTheSaw, TheManualsWayCutsBothEndsOfEveryBoard) {
   const vector3 down{0, 0, -1}, up{0, 0, 1};
-  const form forms[] = {{6, 80, 300, 250, 19, 3},  {6, 22.5, 300, 250, 19, 3},
-                        {4, 30, 100, 200, 20, 3},  {12, 89, 300, 400, 19, 3},
-                        {3, 45, 50, 400, 10, 0},   {3, 90, 50, 400, 10, 0},
-                        {8, 60, 10, 24, 0.75, 0},  {5, 100, 300, 400, 19, 3},
-                        {6, 135, 100, 600, 19, 3}, {3, 110, 100, 600, 19, 3}};
+  const form forms[] = {{6, 80, {300, 250, 19, 3}},  {6, 22.5, {300, 250, 19, 3}},
+                        {4, 30, {100, 200, 20, 3}},  {12, 89, {300, 400, 19, 3}},
+                        {3, 45, {50, 400, 10, 0}},   {3, 90, {50, 400, 10, 0}},
+                        {8, 60, {10, 24, 0.75, 0}},  {5, 100, {300, 400, 19, 3}},
+                        {6, 135, {100, 600, 19, 3}}, {3, 110, {100, 600, 19, 3}}};
   for (const form& f : forms) {
     const board_model b = model(f);
     // The settings without their signs, which say only that the sides lean in.
@@ -301,10 +304,10 @@ TEST(SettingTheSaw, TheManualsWayCutsBothEndsOfEveryBoard) {
 // face lies lower down the board) up, or on edge against the fence, the blade leaning away from
 // the fence and the board, which lies between them on +y. The rip runs along x.
 TEST(SettingTheSaw, TheManualsWayRipsBothEdges) {
-  const form forms[] = {{6, 80, 300, 250, 19, 3},
-                        {6, 22.5, 300, 250, 19, 3},
-                        {3, 45, 50, 400, 10, 0},
-                        {12, 89, 300, 400, 19, 3}};
+  const form forms[] = {{6, 80, {300, 250, 19, 3}},
+                        {6, 22.5, {300, 250, 19, 3}},
+                        {3, 45, {50, 400, 10, 0}},
+                        {12, 89, {300, 400, 19, 3}}};
   const vector3 x{1, 0, 0}, y{0, 1, 0}, z{0, 0, 1};
   for (const form& f : forms) {
     const board_model b = model(f);
@@ -332,7 +335,7 @@ TEST(SettingTheSaw, TheManualsWayRipsBothEdges) {
 // Figures published for such forms.
 TEST(CutList, PublishedFigures) {
   // Six upright sides 24 in across the flats: sides of 13.85641 in, 13-55/64.
-  const cut_list hexagon = cut_list_for({6, 90, 10, 24, 0.75, 0.125});
+  const cut_list hexagon = cut_list_for({6, 90, {10, 24, 0.75, 0.125}});
   EXPECT_NEAR(hexagon.mitered.bottom_edge, 13.85641, 5e-6);
   char fraction[sixty_fourths_size];
   EXPECT_STREQ(sixty_fourths_text(hexagon.mitered.bottom_edge, fraction), "13-55/64");
@@ -341,14 +344,14 @@ TEST(CutList, PublishedFigures) {
   // degrees from vertical: bottom edges 9.317 in, top edges 13.34 in.
   const double across_flats = 36 * std::cos(radians(15));
   const cut_list dodecagon =
-      cut_list_for({12, 75, 29 * std::sin(radians(75)), across_flats, 1, 0.125});
+      cut_list_for({12, 75, {29 * std::sin(radians(75)), across_flats, 1, 0.125}});
   EXPECT_NEAR(dodecagon.mitered.bottom_edge, 9.317, 5e-4);
   EXPECT_NEAR(dodecagon.mitered.top_edge, 13.34, 5e-3);
   EXPECT_NEAR(dodecagon.slope_width, 29, 1e-9);
 
   // A box of upright sides, butted: each board runs past the next, one thickness shorter than
   // the box is wide, and the plank is the four with three kerfs between.
-  const cut_list box = cut_list_for({4, 90, 100, 200, 20, 3});
+  const cut_list box = cut_list_for({4, 90, {100, 200, 20, 3}});
   EXPECT_NEAR(box.butted.bottom_edge, 180, 1e-9);
   EXPECT_NEAR(box.butted.top_edge, 180, 1e-9);
   EXPECT_NEAR(box.butted.plank_length, 4 * 180 + 3 * 3, 1e-9);
@@ -368,28 +371,28 @@ TEST(CutList, FormsWithoutACutList) {
                   std::string(shown));
   EXPECT_EQ(slope_fault(90, text), nullptr);
   EXPECT_EQ(slope_fault(1e-300, text), nullptr);
-  EXPECT_STREQ(form_fault({6, 80, 300, 30, 19, 3}, mm, text),
+  EXPECT_STREQ(form_fault({6, 80, {300, 30, 19, 3}}, mm, text),
                "boards 19 mm thick leave no inside in a form 30 mm across the flats");
   // Upright sides would leave an inside: the slope is the cause, and 8.743 is enough.
-  EXPECT_STREQ(form_fault({6, 8, 300, 250, 19, 3}, mm, text),
+  EXPECT_STREQ(form_fault({6, 8, {300, 250, 19, 3}}, mm, text),
                "a slope of 8 is too shallow for boards 19 mm thick in a form 250 mm across the "
                "flats: the slope must be above 8.743");
-  EXPECT_EQ(form_fault({6, 8.743, 300, 250, 19, 3}, mm, text), nullptr);
-  EXPECT_EQ(form_fault({6, 80, 300, 250, 19, 0}, mm, text), nullptr);
+  EXPECT_EQ(form_fault({6, 8.743, {300, 250, 19, 3}}, mm, text), nullptr);
+  EXPECT_EQ(form_fault({6, 80, {300, 250, 19, 0}}, mm, text), nullptr);
 }
 
 // No length of a list is beyond what a shop measures, nor infinite.
 TEST(CutList, ListsTooLargeForAShop) {
   const length_unit& mm = length_units[0];
   char text[fault_size];
-  EXPECT_EQ(size_fault(cut_list_for({6, 80, 300, 250, 19, 3}), mm, text), nullptr);
-  EXPECT_STREQ(size_fault(cut_list_for({6, 80, 30'000, 30'000, 19, 3}), mm, text),
+  EXPECT_EQ(size_fault(cut_list_for({6, 80, {300, 250, 19, 3}}), mm, text), nullptr);
+  EXPECT_STREQ(size_fault(cut_list_for({6, 80, {30'000, 30'000, 19, 3}}), mm, text),
                "the plank would be 125,264 mm long, more than the 100,000 mm a cut list goes to");
-  EXPECT_STREQ(size_fault(cut_list_for({6, 1e-6, 100'000, 250, 1e-9, 3}), mm, text),
+  EXPECT_STREQ(size_fault(cut_list_for({6, 1e-6, {100'000, 250, 1e-9, 3}}), mm, text),
                "the width along the slope would be a billion millimetres long or more, more than "
                "the 100,000 mm a cut list goes to");
   EXPECT_STREQ(
-      size_fault(cut_list_for({6, 1e-300, 100'000, 250, 1e-300, 3}), length_units[3], text),
+      size_fault(cut_list_for({6, 1e-300, {100'000, 250, 1e-300, 3}}), length_units[3], text),
       "the width along the slope would be a billion inches long or more, more than the "
       "4,000 in a cut list goes to");
 }

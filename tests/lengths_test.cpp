@@ -76,43 +76,20 @@ TEST(Lengths, AmbiguousAnswersSayWhatTheyMostLikelyMean) {
 
 TEST(Lengths, AnswersThatHoldNoLength) {
   const char* answers[] = {
-      "",
-      "   ",
-      "abc",
-      "12 ft",
-      "12 e",
-      "inf",
-      "nan",
-      "0x10",
+      "",      "   ",    "abc",     "12 ft",   "12 e",      "inf",   "nan",      "0x10",
       "1e400",  // not finite
-      "3/0",
-      "1--1/2",
-      "1 - 1/2",
-      "1.5/2",
-      "/2",
-      "3/4/5",
-      "1,,2",
-      ",5",
-      "1,2,3",
-      "1,5e3",
-      ".",
-      "-",
-      "12 in\"",
-      "1 1/2 1/2",
-      "six",
-      "12 mm mm",
-      "1 000",
-      // more digits than any length has
-      "1000000000000000000000000000000000000000000000000000000000000000000000000000000000000000"
-      "000000000000000000000",
+      "3/0",   "1--1/2", "1 - 1/2", "1.5/2",   "/2",        "3/4/5", "1,,2",     ",5",    "1,2,3",
+      "1,5e3", ".",      "-",       "12 in\"", "1 1/2 1/2", "six",   "12 mm mm", "1 000",
   };
+  const std::string too_many_digits = "1" + std::string(110, '0');  // more than any length has
   for (const char* answer : answers) {
     double value = 0;
     EXPECT_EQ(read_length(answer, inches, value), length_reading::none) << answer;
     EXPECT_EQ(read_length(answer, mm, value), length_reading::none) << answer;
   }
-  // In a unit written in decimals, a whole and a fraction still read as one, to be refused.
   double value = 0;
+  EXPECT_EQ(read_length(too_many_digits.c_str(), mm, value), length_reading::none);
+  // In a unit written in decimals, a whole and a fraction still read as one, to be refused.
   EXPECT_EQ(read_length("1 1/2", mm, value), length_reading::fraction);
 }
 
