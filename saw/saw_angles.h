@@ -3,6 +3,7 @@
 #define SAW_SAW_ANGLES_H
 
 #include <cstdint>
+#include <limits>
 
 /// The three saw settings for one corner, in degrees.
 struct saw_settings {
@@ -10,6 +11,11 @@ struct saw_settings {
   double mitered_tilt;  ///< blade tilt from vertical when the corner is mitered
   double butted_tilt;   ///< blade tilt from vertical when one board butts against the next
 };
+
+/// The side counts of a form that the programs take: a closed form has 3 sides or more, and
+/// the count is a 16-bit integer.
+constexpr long fewest_sides = 3;
+constexpr long most_sides = std::numeric_limits<std::int16_t>::max();
 
 /// Settings for a form of `sides` sides whose sides slope at `slope` degrees from the
 /// horizontal (90: upright). Any slope is taken, the settings repeating every 360 degrees;

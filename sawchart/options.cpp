@@ -93,11 +93,11 @@ bool parse_sides(const char* list, chart_options& options, char (&error)[256]) {
     char* dash = std::strchr(item + 1, '-');  // a range, never a sign
     if (dash != nullptr) *dash = '\0';
     if (!read_whole(item, first) || !read_whole(dash != nullptr ? dash + 1 : item, last) ||
-        first < chart_options::fewest_sides || last < chart_options::fewest_sides ||
-        first > chart_options::most_sides || last > chart_options::most_sides)
+        first < fewest_sides || last < fewest_sides ||
+        first > most_sides || last > most_sides)
       return fail(error,
                   "--sides needs side counts from %ld to %ld, such as 4,6,8 or 4-10, not '%s'",
-                  chart_options::fewest_sides, chart_options::most_sides, list);
+                  fewest_sides, most_sides, list);
     if (last < first)
       return fail(error, "--sides has the range %ld-%ld reversed: write %ld-%ld", first, last, last,
                   first);

@@ -4,17 +4,14 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 
 enum class chart_format { text, csv, svg };
 
 /// What the chart shows, as the command line asks.
 struct chart_options {
-  static constexpr long fewest_sides = 3;                                       ///< a closed form's
-  static constexpr long most_sides = std::numeric_limits<std::int16_t>::max();  ///< the type's
-  static constexpr std::size_t most_side_counts = 64;                           ///< across a chart
-  static constexpr std::size_t most_slopes = 1000;                              ///< down a chart
-  static constexpr double widest_slope = 360;  ///< either way: the settings repeat
+  static constexpr std::size_t most_side_counts = 64;  ///< across a chart
+  static constexpr std::size_t most_slopes = 1000;     ///< down a chart
+  static constexpr double widest_slope = 360;          ///< either way: the settings repeat
   static constexpr int most_decimals = 6;
 
   std::int16_t sides[most_side_counts];

@@ -16,8 +16,6 @@ const length_question length_questions[4] = {
 
 namespace {
 
-constexpr long most_sides = std::numeric_limits<std::int16_t>::max();  // the side count's type
-constexpr long fewest_sides = 3;
 
 // An answer is quoted in a message up to this many bytes, then "...": enough for any answer
 // meant as a length, and the message stays one line of its buffer.
