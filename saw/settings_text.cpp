@@ -4,15 +4,15 @@
 #include <cstdio>
 #include <cstring>
 
-void print_setting(const char* label, double degrees) {
-  std::printf("%s = %.*lf deg\n", label, setting_decimals,
-              shown_setting(degrees, setting_decimals));
+void print_setting(std::FILE* out, const char* label, double degrees) {
+  std::fprintf(out, "%s = %.*lf deg\n", label, setting_decimals,
+               shown_setting(degrees, setting_decimals));
 }
 
-void print_settings(const saw_settings& settings) {
-  print_setting("Miter gauge angle", settings.miter_gauge);
-  print_setting("Blade tilt (mitered)", settings.mitered_tilt);
-  print_setting("Blade tilt (butted)", settings.butted_tilt);
+void print_settings(std::FILE* out, const saw_settings& settings) {
+  print_setting(out, "Miter gauge angle", settings.miter_gauge);
+  print_setting(out, "Blade tilt (mitered)", settings.mitered_tilt);
+  print_setting(out, "Blade tilt (butted)", settings.butted_tilt);
 }
 
 double shown_setting(double degrees, int decimals) {

@@ -2,6 +2,8 @@
 #ifndef SAW_SETTINGS_TEXT_H
 #define SAW_SETTINGS_TEXT_H
 
+#include <cstdio>
+
 #include "saw/saw_angles.h"
 
 /// The decimals of a printed setting.
@@ -12,10 +14,10 @@ constexpr int setting_decimals = 4;
 /// prints "nan".
 double shown_setting(double degrees, int decimals);
 
-/// Writes "label = 12.3456 deg" and a line end to standard output, never "-0.0000".
-void print_setting(const char* label, double degrees);
+/// Writes "label = 12.3456 deg" and a line end to `out`, never "-0.0000".
+void print_setting(std::FILE* out, const char* label, double degrees);
 
-/// Writes the three settings' lines: the miter gauge angle, then both blade tilts.
-void print_settings(const saw_settings& settings);
+/// Writes the three settings' lines to `out`: the miter gauge angle, then both blade tilts.
+void print_settings(std::FILE* out, const saw_settings& settings);
 
 #endif  // SAW_SETTINGS_TEXT_H

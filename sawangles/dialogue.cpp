@@ -22,6 +22,6 @@ int dialogue() {
   std::printf("\nNumber of sides = %d\n", sides);
   std::printf("Slope = %.4lf deg\n", slope);
 
-  print_settings(saw_angles(sides, slope));
+  print_settings(stdout, saw_angles(sides, slope));
   return command::finish_output(sawangles, "the settings");
 }

@@ -70,9 +70,9 @@ void print_ends_on_edge(const char* corners, double miter_gauge, double tilt, bo
   std::puts("face against a tall fence on the miter gauge:");
   char label[64];
   std::snprintf(label, sizeof label, "Blade tilt (%s, on edge)", corners);
-  print_setting(label, edge.tilt);
+  print_setting(stdout, label, edge.tilt);
   std::snprintf(label, sizeof label, "Miter gauge angle (%s, on edge)", corners);
-  print_setting(label, edge.miter_gauge);
+  print_setting(stdout, label, edge.miter_gauge);
 }
 
 /// The same for the edges' bevel: a rip along the board, which takes no miter gauge. The
@@ -82,7 +82,7 @@ void print_edges_on_edge(double bevel) {
   std::puts("Edge bevel is past 45 deg: stand the board on the edge to cut, against a tall");
   std::puts("rip fence with the inside face to it for the bottom edge, the outside face for");
   std::puts("the top, and the blade leaning away from the fence:");
-  print_setting("Edge bevel (on edge)", on_edge(0, bevel).tilt);
+  print_setting(stdout, "Edge bevel (on edge)", on_edge(0, bevel).tilt);
 }
 
 void print_boards(const char* heading, const corner_boards& boards, const length_unit& unit) {
@@ -98,12 +98,12 @@ void print_boards(const char* heading, const corner_boards& boards, const length
 
 void print_list(const form& f, const cut_list& c, const length_unit& unit) {
   std::printf("\nUnits = %s\nNumber of sides = %d\n", unit.name, f.sides);
-  print_setting("Slope", f.slope);
+  print_setting(stdout, "Slope", f.slope);
   for (const length_question& q : length_questions)
     print_length(q.prompt, f.lengths.*q.field, unit);
 
   std::putchar('\n');
-  print_settings(c.settings);
+  print_settings(stdout, c.settings);
   print_ends_on_edge("mitered", c.settings.miter_gauge, c.settings.mitered_tilt,
                      c.mitered.outside_face_longer);
   // A butted tilt below 0 (three sides) leaves the outside face the longer: set without it.
@@ -113,7 +113,7 @@ void print_list(const form& f, const cut_list& c, const length_unit& unit) {
   std::printf("\nBoards = %d, each:\n", f.sides);
   print_length("Width along the slope", c.slope_width, unit);
   print_length("Blank width", c.blank_width, unit);
-  print_setting("Edge bevel (top and bottom)", c.edge_bevel);
+  print_setting(stdout, "Edge bevel (top and bottom)", c.edge_bevel);
   print_edges_on_edge(c.edge_bevel);
   print_length("Width across the flats at the top", c.top_flats, unit);
 
