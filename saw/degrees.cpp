@@ -1,6 +1,5 @@
 #include "saw/degrees.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -9,8 +8,10 @@ namespace {
 // Both conversion factors come from pi taken as 3.1415926535898: they differ from the correctly
 // rounded pi/180 and 180/pi in their last bits, and the printed settings keep to them. Applied
 // to remainders of at most 45 degrees, that pi is never off by more than 2e-13 degrees.
-constexpr double degrees_to_radians = std::bit_cast<double>(0x3F91DF46A2529D44ull);
-constexpr double radians_to_degrees = std::bit_cast<double>(0x404CA5DC1A63C1E6ull);
+// The compiler's builtin behind std::bit_cast, which the page's C++ library (Emscripten 3.1.6)
+// lacks.
+constexpr double degrees_to_radians = __builtin_bit_cast(double, 0x3F91DF46A2529D44ull);
+constexpr double radians_to_degrees = __builtin_bit_cast(double, 0x404CA5DC1A63C1E6ull);
 constexpr double quarter_turn = 90.0;
 
 }  // namespace

@@ -1,4 +1,3 @@
-#include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -26,7 +25,9 @@ namespace {
 
 // A trial text round-trips when it reads back to within this absolute distance of the value.
 constexpr double tolerance = 1e-9;
-static_assert(std::bit_cast<std::uint64_t>(tolerance) == 0x3E112E0BE826D695);
+// __builtin_bit_cast: std::bit_cast without <bit>, which the page's C++ library (Emscripten
+// 3.1.6) lacks.
+static_assert(__builtin_bit_cast(std::uint64_t, tolerance) == 0x3E112E0BE826D695);
 
 // The longest trial text is "%.9f" of the largest real: a sign, 309 integer digits, the point
 // and nine decimals. The 'e' and 'g' forms are far shorter.
@@ -100,7 +101,7 @@ int decade_of(double magnitude) {
     return no_decade;
   // log10(2) times the binary exponent is within one of the decade; the table settles it.
   const int binary_exponent =
-      static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+      static_cast<int>(__builtin_bit_cast(std::uint64_t, magnitude) >> 52) - 1023;
   int k = static_cast<int>(std::floor(binary_exponent * 0.30102999566398120));
   if (k < lowest_decade) k = lowest_decade;
   if (k > highest_decade) k = highest_decade;

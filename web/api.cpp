@@ -1,0 +1,213 @@
+// The page's calls into the core: a view's entries in, its results out as JSON, every setting
+// in them printed by the code that prints it for the commands, so that the page and the
+// commands cannot disagree.
+#include <emscripten.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <initializer_list>
+
+#include "saw/saw_angles.h"
+#include "saw/settings_text.h"
+#include "sawchart/chart.h"
+#include "sawchart/options.h"
+#include "web/entries.h"
+#include "web/json_text.h"
+#include "web/pictures.h"
+
+namespace {
+
+/// The entries of one view, "name=value" lines as the page writes them, the first naming
+/// the view; cut into names and values in place.
+struct entries {
+  static constexpr int most = 16;  // the widest view has a handful of fields
+  const char* names[most];
+  const char* values[most];
+  int count;
+};
+
+entries cut_entries(char* text) {
+  entries e{};
+  for (char* line = text; *line != '\0' && e.count < entries::most;) {
+    char* end = line + std::strcspn(line, "\n");
+    const bool last = *end == '\0';
+    *end = '\0';
+    char* equals = std::strchr(line, '=');
+    if (equals != nullptr) {
+      *equals = '\0';
+      e.names[e.count] = line;
+      e.values[e.count++] = equals + 1;
+    }
+    if (last) break;
+    line = end + 1;
+  }
+  return e;
+}
+
+/// The value of entry `name`, or "" when the page sent none.
+const char* entry(const entries& e, const char* name) {
+  for (int i = 0; i < e.count; ++i)
+    if (std::strcmp(e.names[i], name) == 0) return e.values[i];
+  return "";
+}
+
+/// A memory stream's text, NUL-terminated once closed, to be freed.
+struct text_stream {
+  std::FILE* file;
+  char* text;
+  std::size_t size;
+};
+
+text_stream open_text() {
+  text_stream s{nullptr, nullptr, 0};
+  s.file = open_memstream(&s.text, &s.size);
+  return s;
+}
+
+/// Closes the stream; its text stays until it is freed.
+const char* close_text(text_stream& s) {
+  std::fclose(s.file);
+  return s.text != nullptr ? s.text : "";
+}
+
+/// What a view gives: the refused entries' messages by field, or its results, and a figure.
+struct results {
+  text_stream errors;  // "field":"message" members
+  text_stream values;  // {"name", "label", "text", "unit", "figure"} items
+  text_stream figure;  // an SVG page
+  int error_count, value_count;
+};
+
+void refuse(results& r, const char* field, const char* message) {
+  if (r.error_count++ > 0) std::fputc(',', r.errors.file);
+  write_json_string(r.errors.file, field);
+  std::fputc(':', r.errors.file);
+  write_json_string(r.errors.file, message);
+}
+
+/// One setting as the commands print it, "Label = 12.3456 deg", cut into its label, its number
+/// and its unit, with `figure`, a picture of the board on the saw at that setting.
+void add_setting(results& r, const char* name, const char* label, double degrees,
+                 const char* figure) {
+  text_stream line = open_text();
+  print_setting(line.file, label, degrees);
+  char* text = const_cast<char*>(close_text(line));
+  text[std::strcspn(text, "\n")] = '\0';
+  char* number = std::strstr(text, " = ");
+  char* unit = number != nullptr ? std::strrchr(number + 3, ' ') : nullptr;
+  if (number != nullptr) *number = '\0', number += 3;
+  if (unit != nullptr) *unit++ = '\0';
+
+  std::FILE* out = r.values.file;
+  if (r.value_count++ > 0) std::fputc(',', out);
+  std::fputs("{\"name\":", out);
+  write_json_string(out, name);
+  std::fputs(",\"label\":", out);
+  write_json_string(out, text);
+  std::fputs(",\"text\":", out);
+  write_json_string(out, number != nullptr ? number : "");
+  std::fputs(",\"unit\":", out);
+  write_json_string(out, unit != nullptr ? unit : "");
+  std::fputs(",\"figure\":", out);
+  write_json_string(out, figure);
+  std::fputc('}', out);
+  std::free(line.text);
+}
+
+constexpr long fewest_sides = 3, most_sides = INT16_MAX;
+
+void settings_view(results& r, const entries& e) {
+  long sides = 0;
+  double slope = 0;
+  if (!read_whole_entry(entry(e, "sides"), fewest_sides, most_sides, sides))
+    refuse(r, "sides", "The number of sides is a whole number from 3 to 32767.");
+  if (!read_real_entry(entry(e, "slope"), slope))
+    refuse(r, "slope", "The slope is a number of degrees from the horizontal, such as 80.");
+  if (r.error_count > 0) return;
+
+  const saw_settings s = saw_angles(static_cast<std::int16_t>(sides), slope);
+  // Butted corners are laid inside face up, but where the mitered tilt passes 45 (three
+  // sides) their outside face comes out the longer, as a mitered one does.
+  const char* butted_face = std::fabs(s.mitered_tilt) > 45 ? "outside face up" : "inside face up";
+  text_stream gauge = open_text(), mitered = open_text(), butted = open_text();
+  write_gauge_picture(gauge.file, s.miter_gauge);
+  write_tilt_picture(mitered.file, s.mitered_tilt, "outside face up");
+  write_tilt_picture(butted.file, s.butted_tilt, butted_face);
+  // In the order and with the labels of print_settings.
+  add_setting(r, "miter_gauge", "Miter gauge angle", s.miter_gauge, close_text(gauge));
+  add_setting(r, "mitered_tilt", "Blade tilt (mitered)", s.mitered_tilt, close_text(mitered));
+  add_setting(r, "butted_tilt", "Blade tilt (butted)", s.butted_tilt, close_text(butted));
+  for (text_stream* t : {&gauge, &mitered, &butted}) std::free(t->text);
+}
+
+void chart_view(results& r, const entries& e) {
+  // Each field is read alone by sawchart's own reading of its option, so that every refused
+  // field has its message, which is sawchart's; then all together, as sawchart takes them.
+  constexpr const char* fields[] = {"sides", "slopes", "decimals"};
+  constexpr int field_count = sizeof fields / sizeof fields[0];
+  text_stream arguments[field_count];
+  const char* argv[field_count + 3] = {"sawchart"};
+  int argc = 1;
+  chart_options options;
+  char error[256];
+  for (int i = 0; i < field_count; ++i) {
+    arguments[i] = open_text();
+    std::fprintf(arguments[i].file, "--%s=%s", fields[i], entry(e, fields[i]));
+    argv[argc++] = close_text(arguments[i]);
+    const char* alone[] = {"sawchart", argv[argc - 1]};
+    if (parse_options(2, alone, options, error) != parse_result::chart)
+      refuse(r, fields[i], error);
+  }
+  if (*entry(e, "from-square") != '\0') argv[argc++] = "--from-square";
+  argv[argc++] = "--format=svg";
+  if (r.error_count == 0 && parse_options(argc, argv, options, error) == parse_result::chart)
+    write_svg_chart(r.figure.file, options);
+  for (text_stream& t : arguments) std::free(t.text);
+}
+
+struct view {
+  const char* name;
+  void (*work)(results&, const entries&);
+};
+
+constexpr view views[] = {{"settings", settings_view}, {"chart", chart_view}};
+
+char* input = nullptr;
+char* output = nullptr;
+
+}  // namespace
+
+extern "C" {
+
+/// Room for the entries of one view, `size` bytes with the end mark: "name=value" lines, the
+/// first "view=NAME". The room lasts until the next call.
+EMSCRIPTEN_KEEPALIVE char* saw_entries(std::size_t size) {
+  std::free(input);
+  input = static_cast<char*>(std::calloc(size, 1));
+  return input;
+}
+
+/// The results of the view that the entries name, as a JSON text that lasts until the next
+/// call: {"errors": {field: message}} when an entry is refused, else {"values": [{"name",
+/// "label", "text", "unit", "figure"}], "figure": svg} as the view has them.
+EMSCRIPTEN_KEEPALIVE const char* saw_results() {
+  const entries e = cut_entries(input != nullptr ? input : const_cast<char*>(""));
+  results r{open_text(), open_text(), open_text(), 0, 0};
+  const char* name = entry(e, "view");
+  for (const view& v : views)
+    if (std::strcmp(v.name, name) == 0) v.work(r, e);
+  std::free(output);
+  text_stream json = open_text();
+  std::fprintf(json.file, "{\"errors\":{%s},\"values\":[%s],\"figure\":", close_text(r.errors),
+               close_text(r.values));
+  write_json_string(json.file, close_text(r.figure));
+  std::fputc('}', json.file);
+  output = const_cast<char*>(close_text(json));
+  for (text_stream* t : {&r.errors, &r.values, &r.figure}) std::free(t->text);
+  return output;
+}
+
+}  // extern "C"

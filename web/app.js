@@ -1,0 +1,220 @@
+// The page's script: it reads the fields, hands them to the C++ core compiled to WebAssembly,
+// and shows what it gives back. It computes and formats no number itself: every result, every
+// message and every picture is the core's text.
+
+const views = [...document.querySelectorAll('[data-view]')].map((section) => section.dataset.view);
+const status = document.getElementById('status');
+let core = null;
+let committed = '';  // the query of the history entry that the page stands on
+let firstResult = true;
+
+/// The core: a WebAssembly module with a C API (web/api.cpp), built without Emscripten's own
+/// script. Its C library asks only for an empty environment and never writes to a file.
+async function loadCore() {
+  let memory = null;
+  const imports = {
+    env: { emscripten_notify_memory_growth() {} },
+    wasi_snapshot_preview1: {
+      environ_sizes_get(count, size) {
+        const view = new DataView(memory.buffer);
+        view.setUint32(count, 0, true);
+        view.setUint32(size, 0, true);
+        return 0;
+      },
+      environ_get() { return 0; },
+      fd_write() { return 8; },  // EBADF: there is no file to write to
+    },
+  };
+  const { instance } = await WebAssembly.instantiateStreaming(fetch('sawangles.wasm'), imports);
+  memory = instance.exports.memory;
+  instance.exports._initialize();
+  const encoder = new TextEncoder();
+  const decoder = new TextDecoder();
+  return (entries) => {
+    const bytes = encoder.encode(entries);
+    const at = instance.exports.saw_entries(bytes.length + 1);
+    new Uint8Array(memory.buffer, at, bytes.length).set(bytes);
+    const result = instance.exports.saw_results();
+    const heap = new Uint8Array(memory.buffer);
+    const end = heap.indexOf(0, result);
+    return JSON.parse(decoder.decode(heap.subarray(result, end)));
+  };
+}
+
+function section(view) { return document.querySelector(`[data-view="${view}"]`); }
+
+function fields(view) { return [...section(view).querySelectorAll('input[name]')]; }
+
+/// The view the query names, else the first.
+function currentView(params) {
+  return views.includes(params.get('view')) ? params.get('view') : views[0];
+}
+
+/// The query of a view with its fields as they stand: the commands' option names.
+function queryOf(view) {
+  const params = new URLSearchParams({ view });
+  for (const field of fields(view)) {
+    if (field.type === 'checkbox') {
+      if (field.checked) params.set(field.name, field.value);
+    } else {
+      params.set(field.name, field.value);
+    }
+  }
+  return `?${params}`;
+}
+
+/// Puts the query's values into the view's fields; a field the query leaves out keeps its
+/// default.
+function fillFields(view, params) {
+  for (const field of fields(view)) {
+    if (field.type === 'checkbox') field.checked = params.has(field.name);
+    else field.value = params.has(field.name) ? params.get(field.name) : field.defaultValue;
+  }
+}
+
+function showView(view) {
+  for (const name of views) section(name).hidden = name !== view;
+  for (const link of document.querySelectorAll('[data-view-link]')) {
+    if (link.dataset.viewLink === view) link.setAttribute('aria-current', 'page');
+    else link.removeAttribute('aria-current');
+  }
+  document.body.dataset.current = view;
+}
+
+function showErrors(view, errors) {
+  for (const message of section(view).querySelectorAll('[data-error]')) {
+    const field = message.dataset.error;
+    message.textContent = errors[field] ?? '';
+    const input = section(view).querySelector(`[name="${field}"]`);
+    if (input) input.setAttribute('aria-invalid', field in errors ? 'true' : 'false');
+  }
+}
+
+function settingCard(value) {
+  const card = document.createElement('div');
+  card.className = 'result';
+  const label = document.createElement('h3');
+  label.textContent = value.label;
+  const reading = document.createElement('p');
+  reading.className = 'reading';
+  const number = document.createElement('output');
+  number.dataset.value = value.name;
+  number.textContent = value.text;
+  const unit = document.createElement('span');
+  unit.className = 'unit';
+  unit.textContent = ` ${value.unit}`;
+  reading.append(number, unit);
+  card.append(label, reading);
+  card.insertAdjacentHTML('beforeend', value.figure);
+  return card;
+}
+
+let chartUrl = null;
+
+function chartFigure(svg) {
+  if (chartUrl) URL.revokeObjectURL(chartUrl);
+  chartUrl = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  const figure = document.createElement('figure');
+  const image = document.createElement('img');
+  image.src = chartUrl;
+  image.alt = 'The chart: the miter gauge angle and the blade tilts over the slope, one curve '
+    + 'for each number of sides, and their tables beneath.';
+  image.dataset.chart = '';
+  const actions = document.createElement('p');
+  actions.className = 'actions';
+  const download = document.createElement('a');
+  download.href = chartUrl;
+  download.download = 'sawchart.svg';
+  download.textContent = 'Download the SVG';
+  const print = document.createElement('button');
+  print.type = 'button';
+  print.textContent = 'Print the chart';
+  print.addEventListener('click', () => window.print());
+  actions.append(download, print);
+  figure.append(image);
+  return [actions, figure];
+}
+
+/// Works out the view from its fields and shows the results, or the messages and none.
+function compute(view) {
+  const results = section(view).querySelector('[data-results]');
+  if (!results || !core) return;
+  const entries = [`view=${view}`];
+  for (const field of fields(view)) {
+    const value = field.type === 'checkbox' ? (field.checked ? field.value : '') : field.value;
+    entries.push(`${field.name}=${value.replace(/[\r\n]/g, ' ')}`);
+  }
+  const answer = core(entries.join('\n'));
+  showErrors(view, answer.errors);
+  const refused = Object.keys(answer.errors).length > 0;
+  if (refused) {
+    results.replaceChildren();
+    status.textContent = `No result: ${Object.values(answer.errors).join(' ')}`;
+    return;
+  }
+  results.replaceChildren(...answer.values.map(settingCard));
+  if (answer.figure) results.append(...chartFigure(answer.figure));
+  status.textContent = answer.values.length > 0
+    ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
+    : 'The chart is drawn.';
+  if (firstResult) {
+    firstResult = false;
+    performance.mark('first-result');
+  }
+}
+
+/// Shows the page as the address says: the view, its fields, its results.
+function showAddress() {
+  const params = new URLSearchParams(location.search);
+  const view = currentView(params);
+  fillFields(view, params);
+  showView(view);
+  compute(view);
+}
+
+function currentQuery() { return queryOf(document.body.dataset.current); }
+
+function onInput() {
+  compute(document.body.dataset.current);
+  history.replaceState(null, '', currentQuery());
+}
+
+/// A finished entry becomes a step that back and forward return to.
+function onChange() {
+  const query = currentQuery();
+  if (query === committed) return;
+  history.replaceState(null, '', committed);
+  history.pushState(null, '', query);
+  committed = query;
+}
+
+function openView(event) {
+  event.preventDefault();
+  const view = event.currentTarget.dataset.viewLink;
+  showView(view);
+  compute(view);
+  const query = queryOf(view);
+  if (query !== location.search) history.pushState(null, '', query);
+  committed = query;
+  section(view).querySelector('h2').focus({ preventScroll: true });
+}
+
+for (const link of document.querySelectorAll('[data-view-link]')) link.addEventListener('click', openView);
+for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIndex = -1;
+for (const form of document.querySelectorAll('form.fields')) {
+  form.addEventListener('input', onInput);
+  form.addEventListener('change', onChange);
+  form.addEventListener('submit', (event) => event.preventDefault());
+}
+window.addEventListener('popstate', () => {
+  showAddress();
+  committed = location.search;
+});
+
+showAddress();
+core = await loadCore();
+showAddress();
+committed = currentQuery();
+history.replaceState(null, '', committed);
+
+if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
