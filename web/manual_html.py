@@ -14,12 +14,13 @@ ESCAPES = {r"\-": "-", r"\(aq": "'", r"\(lq": "\u201c", r"\(rq": "\u201d", r"\(b
 
 
 def inline(text):
-    """A line's text: HTML-escaped, its roff escapes turned into characters."""
-    def character(match):
-        if match.group(0) not in ESCAPES:
+    """A line's text: its roff escapes turned into characters, then HTML-escaped."""
+    parts = re.split(r"(\\\(..|\\.)", text)
+    for index in range(1, len(parts), 2):
+        if parts[index] not in ESCAPES:
             raise SystemExit(f"manual_html.py: an escape it does not know in: {text}")
-        return ESCAPES[match.group(0)]
-    return re.sub(r"\\\(..|\\.", character, html.escape(text, quote=False))
+        parts[index] = ESCAPES[parts[index]]
+    return html.escape("".join(parts), quote=False)
 
 
 def alternating(words, tags):

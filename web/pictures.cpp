@@ -89,7 +89,7 @@ void write_tilt_picture(std::FILE* out, double tilt, const char* face_up) {
   write_pieces(out, 8, 58, 184, 32, cut, blade);
   std::fputs("<path class=\"pic-table\" d=\"M4 90H196\"/>\n", out);
   std::fprintf(out, "<path class=\"pic-guide\" d=\"M%g %gV%g\"/>\n", cut.x, cut.y, cut.y - 50);
-  write_blade(out, along(cut, blade, -40), along(cut, blade, 56));
+  write_blade(out, along(cut, blade, -26), along(cut, blade, 56));
   write_arc(out, cut, point{0, -1}, blade, 34);
   write_text(out, 12, 24, "start", "kept piece");
   write_text(out, 192, 24, "end", "offcut");

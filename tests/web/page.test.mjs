@@ -1,0 +1,270 @@
+// The page in Debian's chromium: every figure it shows against what the commands print for the
+// same answers, refused entries, links and history, offline, the keyboard, the WCAG 2.1 AA scan,
+// phone and desktop sizes; with screenshots and the printed chart to look at.
+import assert from 'node:assert/strict';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join } from 'node:path';
+import { after, before, describe, test } from 'node:test';
+
+import { launch, paths, run, serve } from './harness.mjs';
+
+const { site, programs } = paths();
+const shots = process.env.SAWANGLES_SCREENSHOTS;  // where screenshots go, when asked for
+const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(site);
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+/// A fresh page at `query`, its script's core loaded and the first view shown.
+async function open(query = '', options = {}) {
+  const context = await browser.newContext(options);
+  const page = await context.newPage();
+  page.setDefaultTimeout(5000);
+  const failures = [];
+  page.on('pageerror', (error) => failures.push(error.message));
+  await page.goto(`${server.origin}/${query}`);
+  await page.waitForFunction(() => document.body.dataset.current && performance.getEntriesByName('first-result').length > 0);
+  return { page, context, failures };
+}
+
+/// The three settings as sawangles prints them for the answers, by the page's names.
+function sawanglesSettings(sides, slope) {
+  const { stdout } = run(programs.sawangles, [], [sides, slope]);
+  const named = { 'Miter gauge angle': 'miter_gauge', 'Blade tilt (mitered)': 'mitered_tilt',
+    'Blade tilt (butted)': 'butted_tilt' };
+  const settings = {};
+  for (const [, label, number] of stdout.matchAll(/^(.*) = (\S+) deg$/gm))
+    if (named[label]) settings[named[label]] = number;
+  assert.equal(Object.keys(settings).length, 3, stdout);
+  return settings;
+}
+
+async function shownValues(page) {
+  return page.$$eval('[data-view]:not([hidden]) [data-value]', (elements) =>
+    Object.fromEntries(elements.map((e) => [e.dataset.value, e.textContent])));
+}
+
+async function chartText(page) {
+  return page.$eval('[data-chart]', async (image) => (await fetch(image.src)).text());
+}
+
+describe('Settings', () => {
+  // Sides and slope as typed, and as sawangles is answered where it reads them otherwise.
+  const cases = [
+    ['4', '30'], ['6', '80'], ['6', '22.5'], ['8', '45'], ['5', '15'], ['12', '22.5'],
+    ['4', '0'], ['4', '90'], ['3', '90'], ['4', '-30'], ['4', '120'],
+    ['3', '60'],        // a mitered tilt past 45: the butted corner is laid outside face up
+    ['32767', '89.9999'], ['7', '1e-300'],  // many sides; a slope a hair from flat
+    ['6', '-0'],        // takes the slope-0 case
+    [' 6 ', '22,5', '22.5'],  // spaces around, and a decimal comma as a phone types it
+  ];
+  test('every setting as sawangles prints it for the same answers', async () => {
+    const { page, context, failures } = await open('?view=settings');
+    for (const [sides, slope, answer = slope] of cases) {
+      await page.fill('#settings-sides', sides);
+      await page.fill('#settings-slope', slope);
+      assert.deepEqual(await shownValues(page), sawanglesSettings(sides.trim(), answer),
+        `${sides} sides at ${slope}`);
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('results follow each key typed', async () => {
+    const { page, context } = await open('?view=settings');
+    await page.fill('#settings-slope', '');
+    await page.locator('#settings-slope').pressSequentially('80');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('4', '80'));
+    await page.locator('#settings-slope').press('Backspace');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('4', '8'));
+    await context.close();
+  });
+});
+
+describe('Chart', () => {
+  // The fields, and sawchart's arguments for them.
+  const cases = [
+    [{ sides: '6,8,12', slopes: '60:90:2.5', decimals: '2' }, []],
+    [{ sides: '4-10', slopes: '0:90:5', decimals: '2' }, []],  // the fields' defaults, sawchart's
+    [{ sides: '3,5', slopes: '-30:120:15', decimals: '4', 'from-square': true }, ['--from-square']],
+    [{ sides: '12', slopes: '45:45:1', decimals: '0' }, []],   // one slope, one side count
+  ];
+  test('the chart is sawchart\'s SVG for the same options', async () => {
+    const { page, context } = await open('?view=chart');
+    for (const [fields, extra] of cases) {
+      await page.setChecked('#chart-from-square', Boolean(fields['from-square']));
+      for (const name of ['sides', 'slopes', 'decimals']) await page.fill(`#chart-${name}`, fields[name]);
+      const args = ['--format', 'svg', '--sides', fields.sides, '--slopes', fields.slopes,
+        '--decimals', fields.decimals, ...extra];
+      assert.equal(await chartText(page), run(programs.sawchart, args).stdout, JSON.stringify(fields));
+    }
+    // With no fields changed the page shows sawchart's own default chart.
+    await page.goto(`${server.origin}/?view=chart`);
+    await page.waitForSelector('[data-chart]');
+    assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg']).stdout);
+    await context.close();
+  });
+});
+
+describe('Refused entries', () => {
+  // view, field, text; for the chart the message is sawchart's own for that option.
+  const cases = [
+    ['settings', 'sides', '2'], ['settings', 'sides', '0'], ['settings', 'sides', '-6'],
+    ['settings', 'sides', '6.5'], ['settings', 'sides', '32768'], ['settings', 'sides', ''],
+    ['settings', 'sides', '6x'],
+    ['settings', 'slope', 'abc'], ['settings', 'slope', ''], ['settings', 'slope', 'nan'],
+    ['settings', 'slope', '1e999'], ['settings', 'slope', '2,5.1'], ['settings', 'slope', '80 deg'],
+    ['chart', 'sides', '2'], ['chart', 'sides', '4-'], ['chart', 'sides', '1-100'],
+    ['chart', 'slopes', '90:0:5'], ['chart', 'slopes', '0:90'], ['chart', 'slopes', '0:90:0'],
+    ['chart', 'decimals', '7'], ['chart', 'decimals', ''],
+  ];
+  test('a message beside the field and no result, never a NaN or a default', async () => {
+    const pages = {};
+    for (const view of ['settings', 'chart']) pages[view] = await open(`?view=${view}`);
+    for (const [view, field, text] of cases) {
+      const { page } = pages[view];
+      await page.fill(`#${view}-${field}`, text);
+      const message = await page.textContent(`[data-view="${view}"] [data-error="${field}"]`);
+      assert.notEqual(message, '', `${view} ${field} '${text}'`);
+      assert.equal(await page.getAttribute(`#${view}-${field}`, 'aria-invalid'), 'true');
+      assert.equal(await page.locator(`[data-view="${view}"] [data-value], [data-chart]`).count(), 0);
+      assert.doesNotMatch(await page.textContent(`[data-view="${view}"]`), /NaN|nan\b/);
+      if (view === 'chart') {
+        const args = { sides: ['--sides', text], slopes: ['--slopes', text], decimals: ['--decimals', text] };
+        const refused = run(programs.sawchart, args[field]);
+        assert.equal(refused.status, 2);
+        assert.equal(`sawchart: ${message}\n`, refused.stderr);
+      }
+      await page.fill(`#${view}-${field}`, await page.$eval(`#${view}-${field}`, (e) => e.defaultValue));
+      assert.equal(await page.textContent(`[data-view="${view}"] [data-error="${field}"]`), '');
+    }
+    for (const { context } of Object.values(pages)) await context.close();
+  });
+});
+
+describe('Addresses', () => {
+  test('a link restores the inputs and their results', async () => {
+    const { page, context } = await open('?view=settings&sides=6&slope=80');
+    assert.equal(await page.inputValue('#settings-sides'), '6');
+    assert.equal(await page.inputValue('#settings-slope'), '80');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '80'));
+    await page.goto(`${server.origin}/?view=chart&sides=6,8,12&slopes=60:90:2.5&from-square=1`);
+    await page.waitForSelector('[data-chart]');
+    assert.equal(await page.inputValue('#chart-sides'), '6,8,12');
+    assert.equal(await page.isChecked('#chart-from-square'), true);
+    assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg', '--sides',
+      '6,8,12', '--slopes', '60:90:2.5', '--from-square']).stdout);
+    await context.close();
+  });
+
+  test('the address follows the entries; back and forward return to them', async () => {
+    const { page, context } = await open('?view=settings&sides=6&slope=80');
+    await page.fill('#settings-slope', '22.5');
+    await page.locator('#settings-slope').blur();
+    assert.match(page.url(), /[?&]slope=22.5(&|$)/);
+    await page.click('[data-view-link="chart"]');
+    assert.match(page.url(), /[?&]view=chart(&|$)/);
+    await page.goBack();
+    await page.waitForFunction(() => document.body.dataset.current === 'settings');
+    assert.equal(await page.inputValue('#settings-slope'), '22.5');
+    await page.goBack();
+    await page.waitForFunction(() => document.querySelector('#settings-slope').value === '80');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '80'));
+    await page.goForward();
+    await page.waitForFunction(() => document.querySelector('#settings-slope').value === '22.5');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '22.5'));
+    await context.close();
+  });
+});
+
+test('with the network cut, a reload still computes', async () => {
+  const { page, context } = await open('?view=settings');
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.goto(`${server.origin}/?view=settings&sides=8&slope=45`);
+  await page.waitForSelector('[data-value="miter_gauge"]');
+  assert.deepEqual(await shownValues(page), sawanglesSettings('8', '45'));
+  await page.click('[data-view-link="chart"]');
+  await page.waitForSelector('[data-chart]');
+  await context.close();
+});
+
+test('the keyboard alone reaches every view and field', async () => {
+  const { page, context } = await open('?view=settings');
+  const focused = () => page.evaluate(() => document.activeElement.dataset.viewLink ?? document.activeElement.id);
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'settings');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'chart');
+  await page.keyboard.press('Enter');
+  await page.waitForFunction(() => document.body.dataset.current === 'chart');
+  await page.keyboard.press('Tab');  // from the view's heading, which took the focus
+  assert.equal(await focused(), 'chart-sides');
+  await page.keyboard.type('6,8');  // over the field's text, which the focus selected
+  await page.waitForFunction(() => document.querySelector('#chart-sides').value === '6,8');
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'chart-from-square');
+  await page.keyboard.press('Space');
+  assert.match(page.url(), /[?&]sides=6%2C8&.*from-square=1/);
+  assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg', '--sides', '6,8',
+    '--from-square']).stdout);
+  await context.close();
+});
+
+describe('Every view, light and dark, phone and desktop', () => {
+  const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
+    '?view=manual'];
+  const sizes = [{ width: 360, height: 740 }, { width: 1280, height: 800 }];
+  if (shots) mkdirSync(shots, { recursive: true });
+  for (const colorScheme of ['light', 'dark']) {
+    for (const viewport of sizes) {
+      test(`${colorScheme} at ${viewport.width}x${viewport.height}: no WCAG 2.1 AA violation, fits, 44 px targets`, async () => {
+        const { page, context } = await open('', { viewport, colorScheme });
+        for (const query of views) {
+          await page.goto(`${server.origin}/${query}`);
+          await page.waitForFunction(() => performance.getEntriesByName('first-result').length > 0
+            || document.body.dataset.current === 'manual');
+          await page.addScriptTag({ content: axeSource });
+          const { violations } = await page.evaluate(() => window.axe.run(document, {
+            runOnly: { type: 'tag', values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }));
+          assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], query);
+          assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `${query} fits`);
+          // A checkbox's target is its label, which holds it.
+          const small = await page.$$eval('[data-view]:not([hidden]) input, nav a, button, .actions a',
+            (targets) => targets.map((t) => [t.id || t.textContent, (t.closest('label') ?? t).getBoundingClientRect()])
+              .filter(([, box]) => box.width > 0 && (box.height < 44 || box.width < 44))
+              .map(([name, box]) => `${name} ${box.width}x${box.height}`));
+          assert.deepEqual(small, [], query);
+          if (shots) {
+            const name = `${new URLSearchParams(query).get('view')}-${viewport.width}x${viewport.height}-${colorScheme}.png`;
+            await page.screenshot({ path: join(shots, name), fullPage: true });
+          }
+        }
+        await context.close();
+      });
+    }
+  }
+});
+
+test('the chart prints on A4 and on Letter', async () => {
+  const { page, context } = await open('?view=chart&sides=6,8,12&slopes=60:90:2.5');
+  await page.waitForSelector('[data-chart]');
+  await page.evaluate(() => Promise.all([...document.images].map((image) => image.decode())));
+  for (const format of ['A4', 'Letter']) {
+    const pdf = await page.pdf({ format, preferCSSPageSize: false });
+    // One page: the chart alone, at its own size.
+    assert.equal(pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g).length, 1, format);
+    if (shots) await page.pdf({ format, path: join(shots, `chart-${format}.pdf`) });
+  }
+  await context.close();
+});
