@@ -60,7 +60,8 @@ function queryOf(view) {
       params.set(field.name, field.value);
     }
   }
-  return `?${params}`;
+  // Commas, colons and slashes need no escape in a query: the address reads as typed.
+  return `?${params}`.replace(/%2C/g, ',').replace(/%3A/g, ':').replace(/%2F/g, '/');
 }
 
 /// Puts the query's values into the view's fields; a field the query leaves out keeps its

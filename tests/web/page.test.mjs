@@ -215,7 +215,7 @@ test('the keyboard alone reaches every view and field', async () => {
   for (let i = 0; i < 3; ++i) await page.keyboard.press('Tab');
   assert.equal(await focused(), 'chart-from-square');
   await page.keyboard.press('Space');
-  assert.match(page.url(), /[?&]sides=6%2C8&.*from-square=1/);
+  await page.waitForURL(/[?&]sides=6,8&.*from-square=1/);
   assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg', '--sides', '6,8',
     '--from-square']).stdout);
   await context.close();
