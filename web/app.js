@@ -158,9 +158,12 @@ function compute(view) {
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
     : 'The chart is drawn.';
+  // The first result in the page, and then on the screen: a task queued from the frame that
+  // draws it runs once the frame is painted (bench/web_budget.mjs).
   if (firstResult) {
     firstResult = false;
     performance.mark('first-result');
+    requestAnimationFrame(() => setTimeout(() => performance.mark('first-result-shown')));
   }
 }
 
