@@ -117,8 +117,6 @@ void add_setting(results& r, const char* name, const char* label, double degrees
   std::free(line.text);
 }
 
-constexpr long fewest_sides = 3, most_sides = INT16_MAX;
-
 void settings_view(results& r, const entries& e) {
   long sides = 0;
   double slope = 0;
@@ -163,8 +161,16 @@ void chart_view(results& r, const entries& e) {
   }
   if (*entry(e, "from-square") != '\0') argv[argc++] = "--from-square";
   argv[argc++] = "--format=svg";
-  if (r.error_count == 0 && parse_options(argc, argv, options, error) == parse_result::chart)
-    write_svg_chart(r.figure.file, options);
+  // Fields each right may still make a page that sawchart refuses, its text too small to
+  // read: the message goes beside both fields that fill the page.
+  if (r.error_count == 0) {
+    if (parse_options(argc, argv, options, error) == parse_result::chart) {
+      write_svg_chart(r.figure.file, options);
+    } else {
+      refuse(r, "sides", error);
+      refuse(r, "slopes", error);
+    }
+  }
   for (text_stream& t : arguments) std::free(t.text);
 }
 

@@ -126,6 +126,7 @@ describe('Refused entries', () => {
     ['chart', 'sides', '2'], ['chart', 'sides', '4-'], ['chart', 'sides', '1-100'],
     ['chart', 'slopes', '90:0:5'], ['chart', 'slopes', '0:90'], ['chart', 'slopes', '0:90:0'],
     ['chart', 'decimals', '7'], ['chart', 'decimals', ''],
+    ['chart', 'slopes', '0:90:1'],  // each field right, but a page too full to read
   ];
   test('a message beside the field and no result, never a NaN or a default', async () => {
     const pages = {};
@@ -140,7 +141,7 @@ describe('Refused entries', () => {
       assert.doesNotMatch(await page.textContent(`[data-view="${view}"]`), /NaN|nan\b/);
       if (view === 'chart') {
         const args = { sides: ['--sides', text], slopes: ['--slopes', text], decimals: ['--decimals', text] };
-        const refused = run(programs.sawchart, args[field]);
+        const refused = run(programs.sawchart, [...args[field], '--format', 'svg']);
         assert.equal(refused.status, 2);
         assert.equal(`sawchart: ${message}\n`, refused.stderr);
       }
