@@ -14,10 +14,6 @@ namespace {
 
 constexpr command::program sawcuts{"sawcuts", nullptr};
 
-// The planter of sawangles' worked example, and the units' own defaults for its lengths.
-constexpr std::int16_t default_sides = 6;
-constexpr double default_slope = 80;
-
 // An answer line: any answer a question takes is a few dozen characters; a longer one is
 // refused, quoted up to a point.
 constexpr std::size_t line_size = 128;
@@ -96,7 +92,9 @@ void print_boards(const char* heading, const corner_boards& boards, const length
   print_length("Plank length", boards.plank_length, unit);
 }
 
-void print_list(const form& f, const cut_list& c, const length_unit& unit) {
+}  // namespace
+
+void print_cut_list(const form& f, const cut_list& c, const length_unit& unit) {
   std::printf("\nUnits = %s\nNumber of sides = %d\n", unit.name, f.sides);
   print_setting(stdout, "Slope", f.slope);
   for (const length_question& q : length_questions)
@@ -127,8 +125,6 @@ void print_list(const form& f, const cut_list& c, const length_unit& unit) {
   std::puts("after each cut, so that one cut makes the ends of two boards. The plank length");
   std::puts("holds the boards and a kerf between each two, and nothing for the trim.");
 }
-
-}  // namespace
 
 int cut_list_dialogue(std::FILE* errors) {
   std::puts("SAW CUTS FOR POLYGONAL FORMS\n");
@@ -166,6 +162,6 @@ int cut_list_dialogue(std::FILE* errors) {
   const cut_list c = cut_list_for(f);
   if (refused(errors, size_fault(c, *unit, fault))) return command::cannot;
 
-  print_list(f, c, *unit);
+  print_cut_list(f, c, *unit);
   return command::finish_output(sawcuts, "the cut list", errors);
 }

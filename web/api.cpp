@@ -14,6 +14,9 @@
 #include "saw/settings_text.h"
 #include "sawchart/chart.h"
 #include "sawchart/options.h"
+#include "sawcuts/answers.h"
+#include "sawcuts/cut_list.h"
+#include "sawcuts/dialogue.h"
 #include "web/entries.h"
 #include "web/json_text.h"
 #include "web/pictures.h"
@@ -174,12 +177,41 @@ void chart_view(results& r, const entries& e) {
   for (text_stream& t : arguments) std::free(t.text);
 }
 
+void cuts_view(results& r, const entries& e) {
+  // Each answer judged by sawcuts' own judges, with their lines; a field left empty is an
+  // answer of no value here, never the default that an empty answer takes in the dialogue.
+  const auto answer = [&](const char* field) { return answer_line{entry(e, field), false}; };
+  char fault[fault_size];
+  const length_unit* unit = nullptr;
+  form f{};
+  if (const char* why = judge_units(answer("units"), unit, fault)) refuse(r, "units", why);
+  if (const char* why = judge_sides(answer("sides"), default_sides, f.sides, fault)) refuse(r, "sides", why);
+  if (const char* why = judge_slope(answer("slope"), default_slope, f.slope, fault)) refuse(r, "slope", why);
+  // The lengths' fields, in the order of sawcuts' questions.
+  constexpr const char* length_fields[] = {"height", "width", "thickness", "kerf"};
+  static_assert(sizeof length_fields / sizeof length_fields[0] ==
+                sizeof length_questions / sizeof length_questions[0]);
+  if (unit == nullptr) return;
+  for (std::size_t i = 0; i < sizeof length_fields / sizeof length_fields[0]; ++i)
+    if (const char* why = judge_length(answer(length_fields[i]), length_questions[i], *unit,
+                                       f.lengths.*length_questions[i].field, fault))
+      refuse(r, length_fields[i], why);
+  if (r.error_count > 0) return;
+  // A form that no cut list makes: the answers together, beside none of them.
+  if (const char* why = form_fault(f, *unit, fault)) return refuse(r, "form", why);
+  const cut_list c = cut_list_for(f);
+  if (const char* why = size_fault(c, *unit, fault)) return refuse(r, "form", why);
+  // Written as sawcuts writes it, to standard output, which the page reads.
+  print_cut_list(f, c, *unit);
+  std::fflush(stdout);
+}
+
 struct view {
   const char* name;
   void (*work)(results&, const entries&);
 };
 
-constexpr view views[] = {{"settings", settings_view}, {"chart", chart_view}};
+constexpr view views[] = {{"settings", settings_view}, {"chart", chart_view}, {"cuts", cuts_view}};
 
 char* input = nullptr;
 char* output = nullptr;

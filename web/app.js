@@ -9,9 +9,11 @@ let committed = '';  // the query of the history entry that the page stands on
 let firstResult = true;
 
 /// The core: a WebAssembly module with a C API (web/api.cpp), built without Emscripten's own
-/// script. Its C library asks only for an empty environment and never writes to a file.
+/// script. Its C library asks for an empty environment and writes the cut list to standard
+/// output, which comes back beside the results as `output`; it opens and seeks no file.
 async function loadCore() {
   let memory = null;
+  let written = [];
   const imports = {
     env: { emscripten_notify_memory_growth() {} },
     wasi_snapshot_preview1: {
@@ -22,7 +24,20 @@ async function loadCore() {
         return 0;
       },
       environ_get() { return 0; },
-      fd_write() { return 8; },  // EBADF: there is no file to write to
+      fd_write(fd, iovs, count, done) {
+        const view = new DataView(memory.buffer);
+        let bytes = 0;
+        for (let i = 0; i < count; ++i) {
+          const at = view.getUint32(iovs + 8 * i, true);
+          const size = view.getUint32(iovs + 8 * i + 4, true);
+          if (fd === 1) written.push(new Uint8Array(memory.buffer, at, size).slice());
+          bytes += size;
+        }
+        view.setUint32(done, bytes, true);
+        return 0;
+      },
+      fd_close() { return 0; },
+      fd_seek() { return 70; },  // ESPIPE: standard output is no file to seek in
     },
   };
   const { instance } = await WebAssembly.instantiateStreaming(fetch('sawangles.wasm'), imports);
@@ -31,13 +46,16 @@ async function loadCore() {
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
   return (entries) => {
+    written = [];
     const bytes = encoder.encode(entries);
     const at = instance.exports.saw_entries(bytes.length + 1);
     new Uint8Array(memory.buffer, at, bytes.length).set(bytes);
     const result = instance.exports.saw_results();
     const heap = new Uint8Array(memory.buffer);
     const end = heap.indexOf(0, result);
-    return JSON.parse(decoder.decode(heap.subarray(result, end)));
+    const answer = JSON.parse(decoder.decode(heap.subarray(result, end)));
+    answer.output = written.map((chunk) => decoder.decode(chunk, { stream: true })).join('');
+    return answer;
   };
 }
 
@@ -69,8 +87,14 @@ function queryOf(view) {
 function fillFields(view, params) {
   for (const field of fields(view)) {
     if (field.type === 'checkbox') field.checked = params.has(field.name);
-    else field.value = params.has(field.name) ? params.get(field.name) : field.defaultValue;
+    else if (params.has(field.name)) field.value = params.get(field.name);
+    else field.value = (field.dataset.remembered && localStorage.getItem(field.name)) || field.defaultValue;
   }
+}
+
+/// The fields marked data-remembered (the units) keep their last entry for the next visit.
+function remember(event) {
+  if (event.target.dataset.remembered) localStorage.setItem(event.target.name, event.target.value);
 }
 
 function showView(view) {
@@ -155,9 +179,18 @@ function compute(view) {
   }
   results.replaceChildren(...answer.values.map(settingCard));
   if (answer.figure) results.append(...chartFigure(answer.figure));
+  if (answer.output) {
+    const list = document.createElement('pre');
+    list.className = 'cut-list';
+    list.dataset.value = 'cut_list';
+    list.tabIndex = 0;  // a wide list scrolls from the keyboard too
+    list.setAttribute('aria-label', 'The cut list');
+    list.textContent = answer.output.replace(/^\n/, '');
+    results.append(list);
+  }
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
-    : 'The chart is drawn.';
+    : answer.output ? 'The cut list is made.' : 'The chart is drawn.';
   // The first result in the page, and then on the screen: a task queued from the frame that
   // draws it runs once the frame is painted (bench/web_budget.mjs).
   if (firstResult) {
@@ -208,6 +241,7 @@ for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIn
 for (const form of document.querySelectorAll('form.fields')) {
   form.addEventListener('input', onInput);
   form.addEventListener('change', onChange);
+  form.addEventListener('change', remember);
   form.addEventListener('submit', (event) => event.preventDefault());
 }
 window.addEventListener('popstate', () => {

@@ -90,6 +90,58 @@ describe('Settings', () => {
   });
 });
 
+describe('Cut list', () => {
+  const fields = ['units', 'sides', 'slope', 'height', 'width', 'thickness', 'kerf'];
+  // The answers, in sawcuts' order.
+  const cases = [
+    ['mm', '6', '80', '300', '250', '19', '3'],
+    ['in', '6', '90', '12', '24', '3/4', '1/8'],
+    ['in', '8', '60', '10 1/2', '18', '0.75', '0'],  // a kerf of 0, a mixed fraction
+    ['cm', '3', '50', '40', '30', '2', '0.3'],     // a mitered tilt past 45: the ends on edge
+    ['mm', '12', '22.5', '200', '600', '25', '3.2'],
+  ];
+  test('the list is the one sawcuts prints for the same answers', async () => {
+    const { page, context } = await open('?view=cuts');
+    for (const answers of cases) {
+      for (const [i, name] of fields.entries()) await page.fill(`#cuts-${name}`, answers[i]);
+      const list = await page.textContent('[data-value="cut_list"]');
+      const printed = run(programs.sawcuts, [], answers);
+      assert.equal(printed.status, 0, printed.stderr);
+      assert.ok(printed.stdout.endsWith(`\n${list}`), `${answers}:\n${list}\n---\n${printed.stdout}`);
+      assert.match(list, /^Units = /);
+    }
+    await context.close();
+  });
+
+  test('a refused answer has sawcuts\' message beside its field', async () => {
+    const { page, context } = await open('?view=cuts');
+    const refusals = [['units', 'furlongs'], ['sides', '2'], ['slope', '95'], ['height', '-3'],
+      ['thickness', '1/0'], ['kerf', 'x']];
+    for (const [name, text] of refusals) {
+      await page.fill(`#cuts-${name}`, text);
+      const answers = fields.map((f) => (f === name ? text : undefined));
+      const defaults = await page.$$eval('[data-view="cuts"] input', (inputs) => inputs.map((i) => i.defaultValue));
+      const printed = run(programs.sawcuts, [], answers.map((a, i) => a ?? defaults[i]));
+      assert.equal(printed.status, 1);
+      const message = await page.textContent(`[data-view="cuts"] [data-error="${name}"]`);
+      assert.equal(`sawcuts: ${message}\n`, printed.stderr, name);
+      assert.equal(await page.locator('[data-value="cut_list"]').count(), 0);
+      await page.fill(`#cuts-${name}`, defaults[fields.indexOf(name)]);
+    }
+    await context.close();
+  });
+
+  test('the units are remembered for the next visit', async () => {
+    const { page, context } = await open('?view=cuts');
+    await page.fill('#cuts-units', 'in');
+    await page.locator('#cuts-units').blur();
+    await page.goto(`${server.origin}/?view=cuts`);
+    await page.waitForSelector('[data-value="cut_list"]');
+    assert.equal(await page.inputValue('#cuts-units'), 'in');
+    await context.close();
+  });
+});
+
 describe('Chart', () => {
   // The fields, and sawchart's arguments for them.
   const cases = [
@@ -206,6 +258,8 @@ test('the keyboard alone reaches every view and field', async () => {
   await page.keyboard.press('Tab');
   assert.equal(await focused(), 'settings');
   await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'cuts');
+  await page.keyboard.press('Tab');
   assert.equal(await focused(), 'chart');
   await page.keyboard.press('Enter');
   await page.waitForFunction(() => document.body.dataset.current === 'chart');
@@ -224,7 +278,7 @@ test('the keyboard alone reaches every view and field', async () => {
 
 describe('Every view, light and dark, phone and desktop', () => {
   const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
-    '?view=manual'];
+    '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8', '?view=manual'];
   const sizes = [{ width: 360, height: 740 }, { width: 1280, height: 800 }];
   if (shots) mkdirSync(shots, { recursive: true });
   for (const colorScheme of ['light', 'dark']) {
