@@ -159,8 +159,7 @@ void chart_view(results& r, const entries& e) {
     std::fprintf(arguments[i].file, "--%s=%s", fields[i], entry(e, fields[i]));
     argv[argc++] = close_text(arguments[i]);
     const char* alone[] = {"sawchart", argv[argc - 1]};
-    if (parse_options(2, alone, options, error) != parse_result::chart)
-      refuse(r, fields[i], error);
+    if (parse_options(2, alone, options, error) != parse_result::chart) refuse(r, fields[i], error);
   }
   if (*entry(e, "from-square") != '\0') argv[argc++] = "--from-square";
   argv[argc++] = "--format=svg";
@@ -185,8 +184,10 @@ void cuts_view(results& r, const entries& e) {
   const length_unit* unit = nullptr;
   form f{};
   if (const char* why = judge_units(answer("units"), unit, fault)) refuse(r, "units", why);
-  if (const char* why = judge_sides(answer("sides"), default_sides, f.sides, fault)) refuse(r, "sides", why);
-  if (const char* why = judge_slope(answer("slope"), default_slope, f.slope, fault)) refuse(r, "slope", why);
+  if (const char* why = judge_sides(answer("sides"), default_sides, f.sides, fault))
+    refuse(r, "sides", why);
+  if (const char* why = judge_slope(answer("slope"), default_slope, f.slope, fault))
+    refuse(r, "slope", why);
   // The lengths' fields, in the order of sawcuts' questions.
   constexpr const char* length_fields[] = {"height", "width", "thickness", "kerf"};
   static_assert(sizeof length_fields / sizeof length_fields[0] ==

@@ -17,20 +17,22 @@ point along(point from, point direction, double length) {
 
 /// The board's two pieces on either side of the cut through `cut` along `direction`, each as a
 /// half-plane drawn inside a viewport of the board's rectangle, which clips it.
-void write_pieces(std::FILE* out, double left, double top, double width, double height,
-                  point cut, point direction) {
+void write_pieces(std::FILE* out, double left, double top, double width, double height, point cut,
+                  point direction) {
   std::fprintf(out, "<svg x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\" viewBox=\"%g %g %g %g\">",
                left, top, width, height, left, top, width, height);
   // Screen y runs down: the kept piece lies to the left of the cut as it runs away from it.
   const point kept_side{direction.y, -direction.x};
   const point far_end = along(cut, direction, 400), near_end = along(cut, direction, -400);
   for (const double side : {1.0, -1.0}) {
-    const point a = along(far_end, kept_side, 400 * side), b = along(near_end, kept_side, 400 * side);
+    const point a = along(far_end, kept_side, 400 * side),
+                b = along(near_end, kept_side, 400 * side);
     std::fprintf(out, "<path class=\"%s\" d=\"M%.2f %.2fL%.2f %.2fL%.2f %.2fL%.2f %.2fZ\"/>",
                  side > 0 ? "pic-board" : "pic-offcut", far_end.x, far_end.y, near_end.x,
                  near_end.y, b.x, b.y, a.x, a.y);
   }
-  std::fprintf(out, "</svg><rect class=\"pic-outline\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>\n",
+  std::fprintf(out,
+               "</svg><rect class=\"pic-outline\" x=\"%g\" y=\"%g\" width=\"%g\" height=\"%g\"/>\n",
                left, top, width, height);
 }
 
