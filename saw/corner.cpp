@@ -82,15 +82,26 @@ struct seen_from {
   double first_thickness, second_thickness;  ///< scaled so that the thicker is 1
 };
 
+/// Below this both slopes are scaled up to it, by the same power of two, before their sines
+/// are taken: sines of slopes near 5e-324 would underflow and lose the ratio that the gauge
+/// angles hang on, and a ratio is all they keep of such slopes. The scaled slopes are still so
+/// near flat that sin is linear and cos 1 in doubles; the tilts, which the scaling changes,
+/// stay within 1e-148 degrees of 0 or of 90, which print the same.
+constexpr int near_flat_exponent = -500;
+
 seen_from seen_from_board(const corner& c, int first) {
   const int second = 1 - first;
-  return {c.plan_angle,
-          direction_of(c.plan_angle),
-          direction_of(c.plan_angle / 2),
-          reduced(c.slope[first]),
-          reduced(c.slope[second]),
-          c.thickness[first] / thicker(c),
-          c.thickness[second] / thicker(c)};
+  double a = std::remainder(c.slope[first], 2 * half_turn);
+  double b = std::remainder(c.slope[second], 2 * half_turn);
+  const double larger = std::fmax(std::fabs(a), std::fabs(b));
+  if (larger > 0 && std::ilogb(larger) < near_flat_exponent) {
+    const int scale = near_flat_exponent - std::ilogb(larger);
+    a = std::ldexp(a, scale);
+    b = std::ldexp(b, scale);
+  }
+  return {
+      c.plan_angle, direction_of(c.plan_angle),      direction_of(c.plan_angle / 2),  reduced(a),
+      reduced(b),   c.thickness[first] / thicker(c), c.thickness[second] / thicker(c)};
 }
 
 // Where the faces nearly meet in one plane the mitered joint's normal is short, and sums of
