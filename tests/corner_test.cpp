@@ -5,6 +5,7 @@
 #include "saw/corner.h"
 
 #include <gtest/gtest.h>
+#include <stdio.h>
 
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "saw/corner_text.h"
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
@@ -286,6 +288,43 @@ TEST(CrownAngles, RefusalsAndTheStraightRun) {
   }
   EXPECT_EQ(printed(spring_angle(2.75, 3.52), 2), "38.00");
   EXPECT_EQ(printed(spring_angle(1, 1)), "45.0000");
+}
+
+/// What a writer puts on a memory stream, as a page built on the core would read it.
+template <typename Write>
+std::string written(Write write) {
+  char* text = nullptr;
+  std::size_t size = 0;
+  std::FILE* out = open_memstream(&text, &size);
+  write(out);
+  std::fclose(out);
+  std::string copy(text, size);
+  std::free(text);
+  return copy;
+}
+
+// An upright board against one at 45: its butted tilt is -0 as worked out, 0 as printed.
+TEST(CornerText, WritesOnAnyStreamAndNeverANegativeZero) {
+  const corner c{90, {90, 45}, {1, 1}};
+  const std::string csv = written(
+      [&](std::FILE* out) { write_corner(out, c, corner_angles(c), 4, corner_format::csv); });
+  EXPECT_EQ(csv,
+            "joint,board,slope,plan_angle,miter_gauge,miter_gauge_from_square,tilt\r\n"
+            "mitered,A,90,90,45.0000,45.0000,45.0000\r\n"
+            "mitered,B,45,90,90.0000,0.0000,45.0000\r\n"
+            "butted,A,90,90,45.0000,45.0000,0.0000\r\n"
+            "butted,B,45,90,90.0000,0.0000,0.0000\r\n");
+  const std::string text = written(
+      [&](std::FILE* out) { write_corner(out, c, corner_angles(c), 1, corner_format::text); });
+  EXPECT_NE(text.find("\nEdge against the gauge                      top     either\n"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\nFace that comes out the longer           either     either\n"),
+            std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("-0.0"), std::string::npos);
+  EXPECT_EQ(written([](std::FILE* out) { write_corner_fault(out, corner_fault::faces_apart); }),
+            "the outside faces lie in one plane and face apart: there is no joint\n");
 }
 
 // ---- The 3D model ----------------------------------------------------------------------------
