@@ -49,8 +49,10 @@ box, a planter, a hopper or a staved column. Given the number of sides and the
 slope of the sides, it prints the miter gauge angle, the blade tilt for
 mitered corners and the blade tilt for butted corners, to four decimals.
 It asks its two questions on the terminal, or takes them from a pipe.
-sawchart prints the settings as a chart to pin up, in text, CSV or SVG, and
-sawcuts prints a form's cut list: its boards' sizes and the plank for them.")
+sawchart prints the settings as a chart to pin up, in text, CSV or SVG,
+sawcuts prints a form's cut list: its boards' sizes and the plank for them,
+and sawcorner prints the settings of any one corner, with unequal slopes and
+thicknesses, and of crown molding on a compound miter saw.")
 set(vio_summary "vio prompts for typed values with a default and units, and prints typed
 values with the fewest decimals that reproduce them, an engineering form for
 exponents and thousands separators, on the console through C stdio.")

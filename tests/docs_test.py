@@ -20,6 +20,7 @@ from programs import read_programs
 SOURCE = sys.argv[1]
 PROGRAMS = read_programs(sys.argv[2])
 SAWANGLES, SAWCUTS, SAWCHART = PROGRAMS["sawangles"], PROGRAMS["sawcuts"], PROGRAMS["sawchart"]
+SAWCORNER = PROGRAMS["sawcorner"]
 failures = []
 
 
@@ -104,6 +105,8 @@ outputs = [
     run(SAWCUTS, "in\n6\n80\n12\n10\n3/4\n1/8\n"),
     run(SAWCUTS, "in\n6\n90\n1,200\n", status=1),
     run(SAWCHART, args=["--sides", "6,8,12", "--slopes", "60:90:2.5"]),
+    run(SAWCORNER, args=["--slope", "60,75"]), run(SAWCORNER, args=["--angle", "92", "--slope", "90"]),
+    run(SAWCORNER, args=["--crown", "38"]),
 ]
 printed_lines = {line for out in outputs for line in out.splitlines()}
 printed_prompts = "".join(outputs)
@@ -204,6 +207,41 @@ for where, text in texts.items():
         check(fact in text, f"{where} does not say: {fact}")
     # No figure with decimals that was not worked out here.
     known = set(re.findall(r"\d+\.\d+", " ".join(setting_facts) + " ".join(outputs)))
+    for number in re.findall(r"\d+\.\d+", text):
+        check(number in known, f"{where}: {number} comes from no program and no computation")
+
+# The corners' worked examples, from what sawcorner prints.
+def corner_cuts(*args):
+    """{(joint, board): (gauge, tilt)} as sawcorner prints them."""
+    rows = run(SAWCORNER, args=[*args, "--format", "csv"]).splitlines()[1:]
+    return {(f[0], f[1]): (float(f[4]), float(f[6])) for f in (row.split(",") for row in rows)}
+
+
+hopper = corner_cuts("--slope", "60,75")
+(side, side_tilt), (end, _) = hopper[("mitered", "A")], hopper[("mitered", "B")]
+measured = corner_cuts("--angle", "92", "--slope", "90")
+crown = [row.split(",") for row in
+         run(SAWCORNER, args=["--crown", "38", "--format", "csv"]).splitlines()[1:]]
+corner_facts = [
+    f"cut the sides with the gauge at {side:.2f} degrees from the blade ({90 - side:.2f} from "
+    f"square) and the ends at {end:.2f} ({90 - end:.2f} from square), the blade tilted "
+    f"{side_tilt:.2f} degrees for both",
+]
+manual_corner_facts = corner_facts + [
+    f"Butted, the blade tilts {hopper[('butted', 'A')][1]:.2f} degrees for both",
+    f"the blade tilts {measured[('mitered', 'A')][1]:.2f} degrees for mitered corners, "
+    f"{measured[('butted', 'A')][1]:.2f} for butted ones",
+    f"a miter of {float(crown[0][4]):.2f} and a bevel of {float(crown[0][6]):.2f}",
+]
+corner_texts = {
+    "sawcorner.1": (manual_section(manual_text("sawcorner.1"), "SETTING THE SAW", "EXIT STATUS"),
+                    manual_corner_facts),
+    "README.md": (readme_section(read("README.md"), "## Any corner"), corner_facts),
+}
+for where, (text, facts) in corner_texts.items():
+    for fact in facts:
+        check(fact in text, f"{where} does not say: {fact}")
+    known = set(re.findall(r"\d+\.\d+", " ".join(facts) + " ".join(outputs)))
     for number in re.findall(r"\d+\.\d+", text):
         check(number in known, f"{where}: {number} comes from no program and no computation")
 

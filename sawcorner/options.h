@@ -1,0 +1,27 @@
+// sawcorner's command line.
+#ifndef SAWCORNER_OPTIONS_H
+#define SAWCORNER_OPTIONS_H
+
+#include "saw/corner.h"
+#include "saw/corner_text.h"
+
+/// What sawcorner prints, as the command line asks: a corner of two boards, or crown molding.
+struct corner_options {
+  bool is_crown;  ///< crown molding, else boards
+  corner boards;
+  crown molding;
+  int decimals;
+  corner_format format;
+};
+
+enum class parse_result { cuts, help, version, usage_error };
+
+/// Reads the arguments after the program's name; on a usage error `error` holds one line that
+/// says what is wrong. A plan angle past 0 to 360 is no usage error: the corner has no joint.
+parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
+                                  char (&error)[256]);
+
+/// The --help text.
+extern const char usage_text[];
+
+#endif  // SAWCORNER_OPTIONS_H

@@ -1,0 +1,159 @@
+// sawcorner run as a person or a script runs it: its text and CSV, the corners it refuses, its
+// usage errors and exit statuses.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "program_run.h"
+
+namespace {
+
+program_result sawcorner(std::vector<std::string> args) {
+  program_run how;
+  how.args = std::move(args);
+  return run_program(SAWCORNER_PATH, how);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::stringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// With no options, a box whose sides slope at 30: sawangles' first answers, board by board.
+TEST(Sawcorner, DefaultIsSawanglesFirstBox) {
+  const program_result r = sawcorner({});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  for (const std::string& line : lines_of(r.out)) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* line : {"Miter gauge angle                       49.1066    49.1066 deg\n",
+                           "Blade tilt                              20.7048    20.7048 deg\n",
+                           "Blade tilt                              48.5904    48.5904 deg\n"})
+    EXPECT_NE(r.out.find(line), std::string::npos) << line;
+}
+
+TEST(Sawcorner, CsvHasARowPerJointAndBoard) {
+  const program_result r =
+      sawcorner({"--slope", "60,75", "--thickness=19,25", "--format", "csv", "--decimals", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "joint,board,slope,plan_angle,miter_gauge,miter_gauge_from_square,tilt\r\n"
+            "mitered,A,60,90,76.94,13.06,50.11\r\n"
+            "mitered,B,75,90,60.85,29.15,32.45\r\n"
+            "butted,A,60,90,76.94,13.06,7.44\r\n"
+            "butted,B,75,90,60.85,29.15,7.44\r\n");
+  // Boards in one plane have no butted joint: its rows are left out, and the text says why.
+  EXPECT_EQ(sawcorner({"--slope", "0", "--format", "csv", "--sides", "6"}).out,
+            "joint,board,slope,plan_angle,miter_gauge,miter_gauge_from_square,tilt\r\n"
+            "mitered,A,0,120,60.0000,30.0000,0.0000\r\n"
+            "mitered,B,0,120,60.0000,30.0000,0.0000\r\n");
+  EXPECT_NE(sawcorner({"--slope", "0"})
+                .out.find("\nButted corner: none, for the outside faces lie in one plane and "
+                          "its cuts would\nrun along the boards\n"),
+            std::string::npos);
+}
+
+TEST(Sawcorner, CrownForTheLeftAndTheRightPiece) {
+  const program_result r =
+      sawcorner({"--crown", "38", "--angle", "270", "--format", "csv", "--decimals", "2"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out,
+            "method,piece,corner,spring,miter,miter_side,bevel,bevel_side,fence_edge,kept_side\r\n"
+            "flat,left,outside,38,31.62,left,33.86,left,wall,right\r\n"
+            "flat,right,outside,38,31.62,right,33.86,left,ceiling,right\r\n"
+            "nested,left,outside,38,45.00,left,0.00,,wall,right\r\n"
+            "nested,right,outside,38,45.00,right,0.00,,wall,left\r\n");
+  const program_result text = sawcorner({"--projection", "1", "--drop", "1", "--bevel", "right"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const char* line : {"Spring angle = 45 deg from the wall\n",
+                           "Wall corner = 90 deg, inside\n", "The blade tilts right\n",
+                           "Bevel from vertical           30.0000 right     30.0000 right\n"})
+    EXPECT_NE(text.out.find(line), std::string::npos) << line << text.out;
+}
+
+TEST(Sawcorner, CornersWithoutAJointSayWhyAndExitOne) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--angle", "360"},
+       "sawcorner: the plan angle must be above 0 and below 360 degrees: there is no corner\n"},
+      {{"--crown", "38", "--angle", "0"},
+       "sawcorner: the plan angle must be above 0 and below 360 degrees: there is no corner\n"},
+      {{"--slope", "0,180"},
+       "sawcorner: the outside faces lie in one plane and face apart: there is no joint\n"},
+      {{"--slope", "0,45"},
+       "sawcorner: the outside faces meet along a board's bottom edge, and every cut would run "
+       "along that board: there is no joint\n"},
+      {{"--slope", "30,40", "--angle", "180"},
+       "sawcorner: the outside faces meet along a board's bottom edge, and every cut would run "
+       "along that board: there is no joint\n"},
+  };
+  for (const auto& [args, error] : cases) {
+    const program_result r = sawcorner(args);
+    EXPECT_EQ(r.status, 1) << args[1];
+    EXPECT_EQ(r.err, error);
+    EXPECT_EQ(r.out, "");
+  }
+  program_run full;
+  full.output_path = "/dev/full";
+  const program_result r = run_program(SAWCORNER_PATH, full);
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.err, "sawcorner: the settings could not be written to standard output\n");
+}
+
+TEST(Sawcorner, UsageErrorsSayOneLineAndExitTwo) {
+  const std::vector<std::vector<std::string>> mistakes = {
+      {"--slope", "x"},
+      {"--slope", "30,"},
+      {"--slope", "1,2,3"},
+      {"--slope", "nan"},
+      {"--slope", " 30"},
+      {"--angle", "inf"},
+      {"--sides", "2"},
+      {"--sides", "4.5"},
+      {"--thickness", "0"},
+      {"--thickness", "19,-1"},
+      {"--thickness", "1,1001"},
+      {"--crown", "0"},
+      {"--crown", "90"},
+      {"--projection", "0", "--drop", "1"},
+      {"--projection", "1"},
+      {"--drop", "1"},
+      {"--crown", "38", "--projection", "1", "--drop", "1"},
+      {"--crown", "38", "--slope", "30"},
+      {"--crown", "38", "--sides", "4"},
+      {"--crown", "38", "--thickness", "2"},
+      {"--bevel", "left"},
+      {"--crown", "38", "--bevel", "up"},
+      {"--angle", "90", "--sides", "4"},
+      {"--decimals", "7"},
+      {"--decimals", "-1"},
+      {"--format", "svg"},
+      {"--format"},
+      {"--colour"},
+      {"extra"},
+      {"--projection", "1e-300", "--drop", "1e300"},  // a spring angle of 0
+  };
+  for (const auto& args : mistakes) {
+    const program_result r = sawcorner(args);
+    std::string line;
+    for (const std::string& arg : args) line += arg + " ";
+    EXPECT_EQ(r.status, 2) << line;
+    EXPECT_EQ(r.out, "") << line;
+    EXPECT_EQ(r.err.rfind("sawcorner: ", 0), 0u) << line << ": " << r.err;
+    EXPECT_EQ(lines_of(r.err).size(), 1u) << line << ": " << r.err;
+  }
+}
+
+TEST(Sawcorner, HelpAndVersion) {
+  const program_result help = sawcorner({"--help"});
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: sawcorner [OPTION]...\n", 0), 0u);
+  for (const std::string& line : lines_of(help.out)) EXPECT_LE(line.size(), 80u) << line;
+  const program_result version = sawcorner({"--version"});
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out, "sawcorner " SAWANGLES_VERSION "\n");
+}
+
+}  // namespace
