@@ -22,8 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parse_options(static_cast<int>(argv.size()), argv.data(), options, error) !=
       parse_result::chart)
     return 0;
-  // A chart of a thousand slopes by 64 side counts is right but slow to fuzz.
-  if (options.side_count * options.slope_count > 2000) return -1;
+  // A chart of a thousand rows by 64 columns is right but slow to fuzz.
+  if (column_count(options) * options.row_count > 2000) return -1;
   write_text_chart(nowhere(), options);
   write_csv_chart(nowhere(), options);
   write_svg_chart(nowhere(), options);

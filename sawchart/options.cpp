@@ -20,13 +20,29 @@ const char usage_text[] =
     "  --decimals N           decimals of each setting, 0 to 6 (default 2)\n"
     "  --from-square          the miter gauge angle from square (90 minus it), not from the\n"
     "                         blade\n"
+    "  --crown LIST           a crown chart instead, for molding of these spring angles\n"
+    "                         from the wall, above 0 and below 90: 38,45; the miter from\n"
+    "                         square and the bevel from vertical, laid flat on a compound\n"
+    "                         miter saw\n"
+    "  --corners FROM:TO:STEP the crown chart's wall corners in degrees inside the room,\n"
+    "                         above 0 and below 360 (default 60:180:5)\n"
     "  --format FORMAT        text, csv or svg (default text)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n";
 
 namespace {
 
-enum class option_name { sides, slopes, decimals, from_square, format, help, version };
+enum class option_name {
+  sides,
+  slopes,
+  decimals,
+  from_square,
+  crown,
+  corners,
+  format,
+  help,
+  version
+};
 
 /// An option as typed, and whether it takes a value (as the next argument or after '=').
 struct option {
@@ -38,6 +54,7 @@ struct option {
 constexpr option options_table[] = {
     {"--sides", option_name::sides, true},       {"--slopes", option_name::slopes, true},
     {"--decimals", option_name::decimals, true}, {"--from-square", option_name::from_square, false},
+    {"--crown", option_name::crown, true},       {"--corners", option_name::corners, true},
     {"--format", option_name::format, true},     {"--help", option_name::help, false},
     {"--version", option_name::version, false},
 };
@@ -52,6 +69,8 @@ constexpr format_name formats[] = {
 
 constexpr const char* default_sides = "4-10";
 constexpr const char* default_slopes = "0:90:5";
+constexpr const char* default_corners = "60:180:5";
+constexpr double full_turn = 360, upright = 90;
 constexpr int default_decimals = 2;
 
 bool fail(char (&error)[256], const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -93,8 +112,7 @@ bool parse_sides(const char* list, chart_options& options, char (&error)[256]) {
     char* dash = std::strchr(item + 1, '-');  // a range, never a sign
     if (dash != nullptr) *dash = '\0';
     if (!read_whole(item, first) || !read_whole(dash != nullptr ? dash + 1 : item, last) ||
-        first < fewest_sides || last < fewest_sides ||
-        first > most_sides || last > most_sides)
+        first < fewest_sides || last < fewest_sides || first > most_sides || last > most_sides)
       return fail(error,
                   "--sides needs side counts from %ld to %ld, such as 4,6,8 or 4-10, not '%s'",
                   fewest_sides, most_sides, list);
@@ -112,32 +130,71 @@ bool parse_sides(const char* list, chart_options& options, char (&error)[256]) {
   }
 }
 
-bool parse_slopes(const char* text, chart_options& options, char (&error)[256]) {
+/// FROM:TO:STEP after `name` (--slopes, --corners) into the options' rows, each row within
+/// `low` to `high`, or above `low` and below `high` where `open` says so; `what` names the
+/// rows in the messages.
+struct row_range {
+  const char* name;
+  const char* example;
+  const char* what;
+  double low, high;
+  bool open;
+};
+
+constexpr row_range slope_range{
+    "--slopes", default_slopes, "slopes", -chart_options::widest_slope, chart_options::widest_slope,
+    false};
+constexpr row_range corner_range{"--corners", default_corners, "wall corners", 0, full_turn, true};
+
+bool parse_rows(const char* text, const row_range& range, chart_options& options,
+                char (&error)[256]) {
   const char* first_colon = std::strchr(text, ':');
   const char* second_colon = first_colon ? std::strchr(first_colon + 1, ':') : nullptr;
   const char* end = text + std::strlen(text);
-  double& from = options.slope_from;
-  double& to = options.slope_to;
-  double& step = options.slope_step;
+  double& from = options.row_from;
+  double& to = options.row_to;
+  double& step = options.row_step;
   if (second_colon == nullptr || !read_real(text, first_colon, from) ||
       !read_real(first_colon + 1, second_colon, to) || !read_real(second_colon + 1, end, step))
-    return fail(error, "--slopes needs FROM:TO:STEP in degrees, such as %s, not '%s'",
-                default_slopes, text);
-  if (!(step > 0)) return fail(error, "--slopes needs a STEP above 0, not '%s'", text);
+    return fail(error, "%s needs FROM:TO:STEP in degrees, such as %s, not '%s'", range.name,
+                range.example, text);
+  if (!(step > 0)) return fail(error, "%s needs a STEP above 0, not '%s'", range.name, text);
   if (to < from)
-    return fail(error, "--slopes has FROM above TO in '%s': write %.*s:%.*s%s", text,
+    return fail(error, "%s has FROM above TO in '%s': write %.*s:%.*s%s", range.name, text,
                 static_cast<int>(second_colon - first_colon - 1), first_colon + 1,
                 static_cast<int>(first_colon - text), text, second_colon);
-  if (std::fabs(from) > chart_options::widest_slope || std::fabs(to) > chart_options::widest_slope)
-    return fail(error, "--slopes takes slopes from %g to %g degrees, not '%s'",
-                -chart_options::widest_slope, chart_options::widest_slope, text);
+  const bool outside = range.open ? !(from > range.low && to < range.high)
+                                  : !(from >= range.low && to <= range.high);
+  if (outside)
+    return fail(error, "%s takes %s %s %g %s %g degrees, not '%s'", range.name, range.what,
+                range.open ? "above" : "from", range.low, range.open ? "and below" : "to",
+                range.high, text);
   // A row where FROM + k STEP reaches TO, give or take a billionth of a step.
   const double rows = std::floor((to - from) / step + 1e-9);
-  if (!(rows < static_cast<double>(chart_options::most_slopes)))
-    return fail(error, "--slopes gives more than %zu slopes: '%s'", chart_options::most_slopes,
-                text);
-  options.slope_count = static_cast<std::size_t>(rows) + 1;
+  if (!(rows < static_cast<double>(chart_options::most_rows)))
+    return fail(error, "%s gives more than %zu %s: '%s'", range.name, chart_options::most_rows,
+                range.what, text);
+  options.row_count = static_cast<std::size_t>(rows) + 1;
   return true;
+}
+
+bool parse_springs(const char* list, chart_options& options, char (&error)[256]) {
+  options.spring_count = 0;
+  for (const char* start = list;; ++start) {
+    const char* comma = std::strchr(start, ',');
+    const char* end = comma ? comma : start + std::strlen(start);
+    double spring = 0;
+    if (!read_real(start, end, spring) || !(spring > 0 && spring < upright))
+      return fail(error,
+                  "--crown needs spring angles above 0 and below %g, such as 38,45, not '%s'",
+                  upright, list);
+    if (options.spring_count == chart_options::most_springs)
+      return fail(error, "--crown takes at most %zu spring angles, not '%s'",
+                  chart_options::most_springs, list);
+    options.springs[options.spring_count++] = spring;
+    if (comma == nullptr) return true;
+    start = comma;
+  }
 }
 
 bool parse_decimals(const char* text, chart_options& options, char (&error)[256]) {
@@ -179,8 +236,12 @@ const option* option_of(const char* arg, const char*& value) {
 
 }  // namespace
 
-double slope_at(const chart_options& options, std::size_t row) {
-  return options.slope_from + static_cast<double>(row) * options.slope_step;
+double row_at(const chart_options& options, std::size_t row) {
+  return options.row_from + static_cast<double>(row) * options.row_step;
+}
+
+std::size_t column_count(const chart_options& options) {
+  return options.kind == chart_kind::crown ? options.spring_count : options.side_count;
 }
 
 parse_result parse_options(int argc, const char* const* argv, chart_options& options,
@@ -188,7 +249,7 @@ parse_result parse_options(int argc, const char* const* argv, chart_options& opt
   options = chart_options{};
   options.decimals = default_decimals;
   options.format = chart_format::text;
-  bool sides_given = false, slopes_given = false;
+  bool sides_given = false, slopes_given = false, corners_given = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     const char* value = nullptr;
@@ -217,16 +278,35 @@ parse_result parse_options(int argc, const char* const* argv, chart_options& opt
         sides_given = true;
         break;
       case option_name::slopes:
-        ok = parse_slopes(value, options, error);
+        ok = parse_rows(value, slope_range, options, error);
         slopes_given = true;
+        break;
+      case option_name::crown:
+        ok = parse_springs(value, options, error);
+        options.kind = chart_kind::crown;
+        break;
+      case option_name::corners:
+        ok = parse_rows(value, corner_range, options, error);
+        corners_given = true;
         break;
       case option_name::decimals: ok = parse_decimals(value, options, error); break;
       case option_name::format: ok = parse_format(value, options, error); break;
     }
     if (!ok) return parse_result::usage_error;
   }
-  if (!sides_given) parse_sides(default_sides, options, error);
-  if (!slopes_given) parse_slopes(default_slopes, options, error);
+  // A chart of forms or of crown, each with the options of its kind.
+  const bool crown = options.kind == chart_kind::crown;
+  if (crown && (sides_given || slopes_given || options.from_square)) {
+    fail(error, "--sides, --slopes and --from-square are for a chart of forms, not of crown");
+    return parse_result::usage_error;
+  }
+  if (!crown && corners_given) {
+    fail(error, "--corners is for a crown chart, with --crown");
+    return parse_result::usage_error;
+  }
+  if (crown && !corners_given) parse_rows(default_corners, corner_range, options, error);
+  if (!crown && !sides_given) parse_sides(default_sides, options, error);
+  if (!crown && !slopes_given) parse_rows(default_slopes, slope_range, options, error);
   if (options.format == chart_format::svg && !svg_page_fits(options, error))
     return parse_result::usage_error;
   return parse_result::chart;

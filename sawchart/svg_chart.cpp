@@ -1,11 +1,12 @@
 // The chart as one SVG page that prints on A4 and on Letter: 210 by 279 mm, the width of A4
-// and the height of Letter. Three plots side by side draw each setting over the slope, one
-// curve a side count, on a grid fine enough to read a quarter degree; the tables beneath hold
-// the values as the text chart does.
+// and the height of Letter. Plots side by side draw each setting over the slope (over the wall
+// corner for crown), one curve a side count (a spring angle), on a grid fine enough to read a
+// quarter degree; the tables beneath hold the values as the text chart does.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 
 #include "sawchart/chart.h"
 
@@ -26,9 +27,9 @@ constexpr double label_gap = 2.3;           // mm between the side counts at the
 constexpr const char* palette[] = {"#1f5fbf", "#c0392b", "#2e8b3a", "#7b3fa0", "#d35400",
                                    "#7a5230", "#c2337a", "#138d90", "#5d6d7e", "#8a8a14"};
 
-double sample_slope(const chart_options& options, int k) {
-  const double to = slope_at(options, options.slope_count - 1);
-  return options.slope_from + (to - options.slope_from) * k / (samples - 1);
+double sample_row(const chart_options& options, int k) {
+  const double to = row_at(options, options.row_count - 1);
+  return options.row_from + (to - options.row_from) * k / (samples - 1);
 }
 
 /// The degrees a plot spans: its values' range widened to multiples of 5, at least 10 wide.
@@ -38,10 +39,9 @@ struct span {
 
 span value_span(const chart_options& options, const chart_setting& setting) {
   double low = 1e300, high = -1e300;
-  for (std::size_t i = 0; i < options.side_count; ++i)
+  for (std::size_t i = 0; i < column_count(options); ++i)
     for (int k = 0; k < samples; ++k) {
-      const double v =
-          setting_degrees(options, setting, options.sides[i], sample_slope(options, k));
+      const double v = setting_degrees(options, setting, i, sample_row(options, k));
       if (!std::isfinite(v)) continue;
       low = std::min(low, v);
       high = std::max(high, v);
@@ -93,8 +93,8 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
                panel_left + plot_inset + plot_width,
                plot_top,
                plot_top + plot_height,
-               options.slope_from,
-               slope_at(options, options.slope_count - 1),
+               options.row_from,
+               row_at(options, options.row_count - 1),
                value_span(options, setting)};
   const double scale = (f.bottom - f.top) / (f.degrees.high - f.degrees.low);
 
@@ -116,11 +116,11 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
                  f.left - 1, f.y(v) + 0.9, v + 0.0);  // + 0.0: never "-0"
   // Slopes: the table's rows, and labels 8 mm apart or more.
   const double slope_scale = (f.right - f.left) / std::max(f.slope_to - f.slope_from, 1e-9);
-  if (options.slope_step * slope_scale >= 0.8) {
+  if (options.row_step * slope_scale >= 0.8) {
     plot_frame rows = f;
     std::fprintf(out, "<path class=\"fine\" d=\"");
-    for (std::size_t row = 0; row < options.slope_count; ++row)
-      std::fprintf(out, "M%.2f %.2fV%.2f", rows.x(slope_at(options, row)), f.top, f.bottom);
+    for (std::size_t row = 0; row < options.row_count; ++row)
+      std::fprintf(out, "M%.2f %.2fV%.2f", rows.x(row_at(options, row)), f.top, f.bottom);
     std::fputs("\"/>\n", out);
   }
   const double slope_labels = step_at_least(9, slope_scale);
@@ -130,21 +130,21 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
     std::fprintf(out,
                  "<text class=\"tick\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"middle\">%g</text>\n",
                  f.x(v), f.bottom + 3.2, v + 0.0);
-  std::fprintf(out,
-               "<text class=\"axis\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"middle\">slope</text>\n",
-               (f.left + f.right) / 2, f.bottom + 6.6);
+  std::fprintf(out, "<text class=\"axis\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"middle\">%s</text>\n",
+               (f.left + f.right) / 2, f.bottom + 6.6, words_of(options).row_axis);
 
   // One curve a side count; a jump (the gauge passing 90 beyond upright) breaks it.
+  static_assert(chart_options::most_side_counts >= chart_options::most_springs);
   std::size_t order[chart_options::most_side_counts];  // the labelled curves, top to bottom
   double label_y[chart_options::most_side_counts];
   std::size_t label_count = 0;
-  for (std::size_t i = 0; i < options.side_count; ++i) {
+  for (std::size_t i = 0; i < column_count(options); ++i) {
     std::fprintf(out, "<path class=\"curve\" stroke=\"%s\" d=\"", palette[i % 10]);
     bool drawing = false, ends = false;
     double last = 0;
     for (int k = 0; k < samples; ++k) {
-      const double slope = sample_slope(options, k);
-      const double v = setting_degrees(options, setting, options.sides[i], slope);
+      const double slope = sample_row(options, k);
+      const double v = setting_degrees(options, setting, i, slope);
       ends = std::isfinite(v);
       if (!ends || (drawing && std::fabs(v - last) > 30)) {
         drawing = false;
@@ -162,9 +162,9 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
   // they differ.
   const auto above = [&](std::size_t a, std::size_t b) {
     for (int k = samples - 1; k >= 0; --k) {
-      const double slope = sample_slope(options, k);
-      const double va = setting_degrees(options, setting, options.sides[a], slope);
-      const double vb = setting_degrees(options, setting, options.sides[b], slope);
+      const double slope = sample_row(options, k);
+      const double va = setting_degrees(options, setting, a, slope);
+      const double vb = setting_degrees(options, setting, b, slope);
       if (std::isfinite(va) && std::isfinite(vb) && std::fabs(va - vb) > 1e-9) return va > vb;
     }
     return a < b;
@@ -173,8 +173,8 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
     for (std::size_t j = k; j > 0 && above(order[j], order[j - 1]); --j)
       std::swap(order[j], order[j - 1]);
   for (std::size_t k = 0; k < label_count; ++k) {
-    const double end = f.y(setting_degrees(options, setting, options.sides[order[k]],
-                                           sample_slope(options, samples - 1)));
+    const double end =
+        f.y(setting_degrees(options, setting, order[k], sample_row(options, samples - 1)));
     label_y[k] = k == 0 ? end : std::max(end, label_y[k - 1] + label_gap);
   }
   // Kept within the plot: pushed back up from its bottom where the last would fall below.
@@ -182,40 +182,47 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
     label_y[k] = std::min(label_y[k], k + 1 < label_count ? label_y[k + 1] - label_gap : f.bottom);
   for (std::size_t k = 0; k < label_count; ++k) {
     const std::size_t curve = order[k];
-    std::fprintf(out, "<text class=\"count\" fill=\"%s\" x=\"%.2f\" y=\"%.2f\">%d</text>\n",
-                 palette[curve % 10], f.right + 0.8, label_y[k] + 0.8, options.sides[curve]);
+    std::fprintf(out, "<text class=\"count\" fill=\"%s\" x=\"%.2f\" y=\"%.2f\">%s</text>\n",
+                 palette[curve % 10], f.right + 0.8, label_y[k] + 0.8,
+                 column_label(options, curve).text);
   }
+}
+
+/// The width of the tables' first head, in characters: "slope", "corner".
+int head_width(const chart_options& options) {
+  return static_cast<int>(std::strlen(words_of(options).row_short));
 }
 
 /// A table's text: as large as its room allows, at most largest_table_text.
 double table_text(const chart_options& options, const chart_setting& setting) {
-  const double columns = static_cast<double>(options.side_count) + 1;
-  const double rows = static_cast<double>(options.slope_count) + 2;
-  const int widest = std::max(5, value_width(options, setting));  // "slope"
+  const double columns = static_cast<double>(column_count(options)) + 1;
+  const double rows = static_cast<double>(options.row_count) + 2;
+  const int widest = std::max(head_width(options), value_width(options, setting));
   return std::min({largest_table_text, table_width / (columns * (widest + 1) * digit_width),
                    (table_bottom - table_top) / (rows * line_height)});
 }
 
 void write_table(std::FILE* out, const chart_options& options, const chart_setting& setting,
                  double left) {
-  const int decimals = slope_decimals(options);
+  const int decimals = row_decimals(options);
   const double size = table_text(options, setting);
-  const double columns = static_cast<double>(options.side_count) + 1;
+  const double columns = static_cast<double>(column_count(options)) + 1;
   const double column = table_width / columns, line = size * line_height;
   std::fprintf(out, "<g class=\"table\" font-size=\"%.3f\">\n", size);
   std::fprintf(out, "<text class=\"panel\" x=\"%.2f\" y=\"%.2f\">%s</text>\n", left, table_top - 3,
                setting.title);
   double y = table_top + line;
-  std::fprintf(out, "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">slope</text>\n",
-               left + column, y);
-  for (std::size_t i = 0; i < options.side_count; ++i)
+  std::fprintf(out, "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%s</text>\n",
+               left + column, y, words_of(options).row_short);
+  for (std::size_t i = 0; i < column_count(options); ++i)
     std::fprintf(
         out,
-        "<text class=\"head\" fill=\"%s\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%d</text>\n",
-        palette[i % 10], left + column * static_cast<double>(i + 2), y, options.sides[i]);
-  for (std::size_t row = 0; row < options.slope_count; ++row) {
+        "<text class=\"head\" fill=\"%s\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%s</text>\n",
+        palette[i % 10], left + column * static_cast<double>(i + 2), y,
+        column_label(options, i).text);
+  for (std::size_t row = 0; row < options.row_count; ++row) {
     y += line;
-    const double slope = slope_at(options, row);
+    const double slope = row_at(options, row);
     if (row % 2 == 1)
       std::fprintf(out,
                    "<rect class=\"band\" x=\"%.2f\" y=\"%.2f\" width=\"%.2f\" height=\"%.3f\"/>\n",
@@ -223,10 +230,10 @@ void write_table(std::FILE* out, const chart_options& options, const chart_setti
     std::fprintf(out,
                  "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
                  left + column, y, decimals, slope);
-    for (std::size_t i = 0; i < options.side_count; ++i)
+    for (std::size_t i = 0; i < column_count(options); ++i)
       std::fprintf(out, "<text x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
                    left + column * static_cast<double>(i + 2), y, options.decimals,
-                   chart_value(options, setting, options.sides[i], slope));
+                   chart_value(options, setting, i, slope));
   }
   std::fputs("</g>\n", out);
 }
@@ -235,24 +242,25 @@ void write_table(std::FILE* out, const chart_options& options, const chart_setti
 
 bool svg_page_fits(const chart_options& options, char (&error)[256]) {
   double smallest = largest_table_text;
-  int widest = 5;  // "slope"
-  for (const chart_setting& setting : chart_settings) {
+  int widest = head_width(options);
+  for (const chart_setting& setting : settings_of(options)) {
     smallest = std::min(smallest, table_text(options, setting));
     widest = std::max(widest, value_width(options, setting));
   }
   if (smallest >= smallest_svg_text) return true;
   // At the smallest text: the rows that the tables' height holds, less the title and the
-  // heads, and the columns that their width holds at these values' width, less the slopes'.
-  const auto most_slopes = static_cast<long>(
+  // heads, and the columns that their width holds at these values' width, less the rows'.
+  const auto most_rows = static_cast<long>(
       std::floor((table_bottom - table_top) / (smallest_svg_text * line_height)) - 2);
-  const auto most_sides = static_cast<long>(
+  const auto most_columns = static_cast<long>(
       std::floor(table_width / ((widest + 1) * digit_width * smallest_svg_text)) - 1);
-  std::snprintf(
-      error, sizeof error,
-      "--format svg holds at most %ld slopes and %ld side counts of %d decimals on a page "
-      "in text of %g mm, not %zu slopes and %zu side counts (text and csv hold any)",
-      most_slopes, most_sides, options.decimals, smallest_svg_text, options.slope_count,
-      options.side_count);
+  const chart_words& words = words_of(options);
+  std::snprintf(error, sizeof error,
+                "--format svg holds at most %ld %s and %ld %s of %d decimals on a page in text of "
+                "%g mm, not %zu %s and %zu %s (text and csv hold any)",
+                most_rows, words.rows, most_columns, words.columns, options.decimals,
+                smallest_svg_text, options.row_count, words.rows, column_count(options),
+                words.columns);
   return false;
 }
 
@@ -261,8 +269,11 @@ void write_svg_chart(std::FILE* out, const chart_options& options) {
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" "
                "viewBox=\"0 0 %g %g\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n",
                page_width, page_height, page_width, page_height);
+  const bool crown = options.kind == chart_kind::crown;
+  const char* title =
+      crown ? "Crown molding on a compound miter saw" : "Table saw settings for polygonal forms";
+  std::fprintf(out, "<title>%s</title>\n", title);
   std::fputs(
-      "<title>Table saw settings for polygonal forms</title>\n"
       "<style>\n"
       ".page { fill: #ffffff; }\n"
       ".title { font-size: 5px; font-weight: bold; fill: #222; }\n"
@@ -282,34 +293,43 @@ void write_svg_chart(std::FILE* out, const chart_options& options) {
       "</style>\n",
       out);
   std::fprintf(out, "<rect class=\"page\" width=\"%g\" height=\"%g\"/>\n", page_width, page_height);
-  std::fputs(
-      "<text class=\"title\" x=\"10\" y=\"16\">Table saw settings for polygonal forms</text>\n",
-      out);
-  std::fprintf(
-      out,
-      "<text class=\"note\" x=\"10\" y=\"22\">Slope in degrees from the horizontal "
-      "(90: upright sides). Miter gauge angle %s.</text>\n",
-      options.from_square ? "from square (0: a square cut)" : "from the blade (90: a square cut)");
-  std::fputs(
-      "<text class=\"note\" x=\"10\" y=\"26\">Blade tilts from vertical (0: an upright blade). "
-      "One curve for each number of sides, named at its end; the tables</text>\n"
-      "<text class=\"note\" x=\"10\" y=\"30\">give the settings as sawangles prints them, "
-      "rounded to the chart's decimals.</text>\n",
-      out);
+  std::fprintf(out, "<text class=\"title\" x=\"10\" y=\"16\">%s</text>\n", title);
+  if (crown) {
+    std::fputs(
+        "<text class=\"note\" x=\"10\" y=\"22\">Wall corner in degrees inside the room "
+        "(90: a square inside corner, 270: a square outside corner).</text>\n"
+        "<text class=\"note\" x=\"10\" y=\"26\">Laid flat, back on the table: miter from "
+        "square, bevel from vertical. One curve for each spring angle, named at its end;</text>\n"
+        "<text class=\"note\" x=\"10\" y=\"30\">the tables give the settings as sawcorner "
+        "prints them, rounded; sawcorner --crown S --angle C gives each piece's sides.</text>\n",
+        out);
+  } else {
+    std::fprintf(out,
+                 "<text class=\"note\" x=\"10\" y=\"22\">Slope in degrees from the horizontal "
+                 "(90: upright sides). Miter gauge angle %s.</text>\n",
+                 options.from_square ? "from square (0: a square cut)"
+                                     : "from the blade (90: a square cut)");
+    std::fputs(
+        "<text class=\"note\" x=\"10\" y=\"26\">Blade tilts from vertical (0: an upright "
+        "blade). One curve for each number of sides, named at its end; the tables</text>\n"
+        "<text class=\"note\" x=\"10\" y=\"30\">give the settings as sawangles prints them, "
+        "rounded to the chart's decimals.</text>\n",
+        out);
+  }
   double left = first_panel;
-  for (const chart_setting& setting : chart_settings) {
+  for (const chart_setting& setting : settings_of(options)) {
     write_plot(out, options, setting, left);
     left += panel_width;
   }
   left = first_panel;
-  for (const chart_setting& setting : chart_settings) {
+  for (const chart_setting& setting : settings_of(options)) {
     write_table(out, options, setting, left);
     left += panel_width;
   }
   std::fprintf(out,
                "<text class=\"note\" x=\"10\" y=\"275\">sawchart: settings to %d decimals; "
-               "side counts by colour, in the tables' heads as on the curves; no text smaller "
+               "%s by colour, in the tables' heads as on the curves; no text smaller "
                "than %g mm.</text>\n",
-               options.decimals, smallest_svg_text);
+               options.decimals, words_of(options).columns, smallest_svg_text);
   std::fputs("</svg>\n", out);
 }

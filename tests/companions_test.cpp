@@ -89,30 +89,73 @@ TEST(Sawchart, ValuesAreThoseSawanglesPrints) {
   }
 }
 
+// A crown chart's values are sawcorner's own for the same spring and wall corner, laid flat;
+// either piece, as their miters and bevels are alike.
+TEST(Sawchart, CrownValuesAreThoseSawcornerPrints) {
+  const program_result r = chart(
+      {"--crown", "38,45,52.5", "--corners", "10:350:20", "--format", "csv", "--decimals", "4"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> rows = split(r.out, '\n');
+  ASSERT_EQ(rows.size(), 1 + 3 * 18u);
+  EXPECT_EQ(rows[0], "spring,wall_corner,miter,bevel\r");
+  for (std::size_t i = 1; i < rows.size(); ++i) {
+    const std::vector<std::string> fields = split(rows[i].substr(0, rows[i].size() - 1), ',');
+    ASSERT_EQ(fields.size(), 4u) << rows[i];
+    program_run how;
+    how.args = {"--crown", fields[0], "--angle", fields[1], "--format", "csv"};
+    const std::vector<std::string> cuts = split(run_program(SAWCORNER_PATH, how).out, '\n');
+    ASSERT_GE(cuts.size(), 3u) << rows[i];
+    for (const std::size_t piece : {1u, 2u}) {  // flat, left and right
+      const std::vector<std::string> cut = split(cuts[piece], ',');
+      EXPECT_EQ(cut[4], fields[2]) << rows[i];
+      EXPECT_EQ(cut[6], fields[3]) << rows[i];
+    }
+  }
+  const program_result text = chart({"--crown", "38"});
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const std::string& line : split(text.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* part :
+       {"CROWN MOLDING ON A COMPOUND MITER SAW\n",
+        "\nMiter from square (0 is a square cut)\nCorner     38\n", "\n    90  31.62\n",
+        "\nBevel from vertical (0 is an upright blade)\n", "\n    90  33.86\n"})
+    EXPECT_NE(text.out.find(part), std::string::npos) << part;
+}
+
 TEST(Sawchart, UsageErrorsSayOneLineAndExitTwo) {
-  const std::vector<std::vector<std::string>> mistakes = {{"--sides", "2"},
-                                                          {"--sides", "4-"},
-                                                          {"--sides", "x"},
-                                                          {"--sides", "10-4"},
-                                                          {"--sides", "1-100"},
-                                                          {"--slopes", "0:90"},
-                                                          {"--slopes", "0:90:0"},
-                                                          {"--slopes", "90:0:5"},
-                                                          {"--slopes", "0:400:5"},
-                                                          {"--slopes", "0:90:0.01"},
-                                                          {"--slopes", "a:b:c"},
-                                                          {"--decimals", "7"},
-                                                          {"--decimals", "-1"},
-                                                          {"--decimals", "2.5"},
-                                                          {"--format", "pdf"},
-                                                          {"--format"},
-                                                          {"--colour"},
-                                                          {"extra"},
-                                                          {"--sides=3,,4"},
-                                                          {"--slopes", "nan:90:5"}};
+  const std::vector<std::vector<std::string>> mistakes = {
+      {"--sides", "2"},
+      {"--sides", "4-"},
+      {"--sides", "x"},
+      {"--sides", "10-4"},
+      {"--sides", "1-100"},
+      {"--slopes", "0:90"},
+      {"--slopes", "0:90:0"},
+      {"--slopes", "90:0:5"},
+      {"--slopes", "0:400:5"},
+      {"--slopes", "0:90:0.01"},
+      {"--slopes", "a:b:c"},
+      {"--decimals", "7"},
+      {"--decimals", "-1"},
+      {"--decimals", "2.5"},
+      {"--format", "pdf"},
+      {"--format"},
+      {"--colour"},
+      {"extra"},
+      {"--sides=3,,4"},
+      {"--slopes", "nan:90:5"},
+      {"--crown", "0"},
+      {"--crown", "38,90"},
+      {"--crown", "38,"},
+      {"--crown", "38", "--corners", "0:90:5"},
+      {"--crown", "38", "--corners", "90:360:5"},
+      {"--crown", "38", "--sides", "4"},
+      {"--crown", "38", "--slopes", "0:90:5"},
+      {"--crown", "38", "--from-square"},
+      {"--corners", "60:120:5"}};
   for (const auto& args : mistakes) {
     const program_result r = chart(args);
-    std::string line = args[0] + (args.size() > 1 ? " " + args[1] : "");
+    std::string line;
+    for (const std::string& arg : args) line += arg + " ";
     EXPECT_EQ(r.status, 2) << line;
     EXPECT_EQ(r.out, "") << line;
     EXPECT_EQ(r.err.rfind("sawchart: ", 0), 0u) << line << ": " << r.err;
@@ -131,6 +174,15 @@ TEST(Sawchart, UsageErrorsSayOneLineAndExitTwo) {
       {{"--decimals", "7"}, "--decimals needs a whole number from 0 to 6, not '7'"},
       {{"--format", "pdf"}, "--format needs text, csv or svg, not 'pdf'"},
       {{"--from-square=yes"}, "unknown option '--from-square=yes' (sawchart --help lists them)"},
+      {{"--crown", "38", "--corners", "90:400:5"},
+       "--corners takes wall corners above 0 and below 360 degrees, not '90:400:5'"},
+      {{"--crown", "38", "--corners", "60:120:0.01"},
+       "--corners gives more than 1000 wall corners: '60:120:0.01'"},
+      {{"--crown", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"},
+       "--crown takes at most 16 spring angles, not '1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17'"},
+      {{"--corners", "60:120:5"}, "--corners is for a crown chart, with --crown"},
+      {{"--crown", "38", "--sides", "4"},
+       "--sides, --slopes and --from-square are for a chart of forms, not of crown"},
   };
   for (const auto& [args, error] : causes)
     EXPECT_EQ(chart(args).err, "sawchart: " + std::string(error) + "\n") << args[0];
@@ -171,10 +223,12 @@ double attribute(const std::string& element, const std::string& name) {
   return std::regex_search(element, m, value) ? std::stod(m[1]) : std::nan("");
 }
 
-/// The page as a reader meets it: every plot holds one curve for each side count, drawn within
-/// it; the side counts beside the curves' ends lie on the page, apart, in the order the curves
-/// end (those that end together in the order they come in); no text is smaller than 2 mm.
-void expect_readable_page(const std::vector<std::string>& args, const std::vector<int>& sides) {
+/// The page as a reader meets it: every plot (3 of a chart of forms, 2 of crown) holds one curve
+/// for each column (side count, spring angle), drawn within it; the columns' names beside the
+/// curves' ends lie on the page, apart, in the order the curves end (those that end together in
+/// the order they come in); no text is smaller than 2 mm.
+void expect_readable_page(const std::vector<std::string>& args, const std::vector<double>& sides,
+                          std::size_t plot_count = 3) {
   std::vector<std::string> with_svg = args;
   with_svg.insert(with_svg.end(), {"--format", "svg"});
   const program_result r = chart(with_svg);
@@ -188,8 +242,8 @@ void expect_readable_page(const std::vector<std::string>& args, const std::vecto
 
   struct plot {
     double left, top, right, bottom;
-    std::vector<std::vector<double>> curves;     // x, y, x, y, ...
-    std::vector<std::pair<int, double>> labels;  // side count, y
+    std::vector<std::vector<double>> curves;        // x, y, x, y, ...
+    std::vector<std::pair<double, double>> labels;  // side count or spring, y
   };
   std::vector<plot> plots;
   for (const std::string& line : split(r.out, '\n')) {
@@ -204,10 +258,10 @@ void expect_readable_page(const std::vector<std::string>& args, const std::vecto
       const double x = attribute(line, "x"), y = attribute(line, "y");
       EXPECT_TRUE(x > 0 && x + 6 < 210 && y > 2 && y < 279) << where << line;
       const std::string count = line.substr(line.find('>') + 1);
-      plots.back().labels.push_back({std::stoi(count), y});
+      plots.back().labels.push_back({std::stod(count), y});
     }
   }
-  ASSERT_EQ(plots.size(), 3u) << where;
+  ASSERT_EQ(plots.size(), plot_count) << where;
   for (const plot& p : plots) {
     ASSERT_EQ(p.curves.size(), sides.size()) << where;
     for (const std::vector<double>& points : p.curves) {
@@ -218,7 +272,7 @@ void expect_readable_page(const std::vector<std::string>& args, const std::vecto
       }
     }
     ASSERT_EQ(p.labels.size(), sides.size()) << where;
-    const auto curve_of = [&](int count) {
+    const auto curve_of = [&](double count) {
       for (std::size_t i = 0; i < sides.size(); ++i)
         if (sides[i] == count) return p.curves[i];
       ADD_FAILURE() << where << "no curve for the label " << count;
@@ -247,6 +301,10 @@ TEST(Sawchart, SvgPageReadsAsItPromises) {
   expect_readable_page({"--sides", "12,8,6,4", "--slopes", "30:90:2.5"}, {12, 8, 6, 4});
   expect_readable_page({"--sides", "3-9", "--decimals", "1", "--slopes", "45:90:5"},
                        {3, 4, 5, 6, 7, 8, 9});
+  // Crown: the curves of every spring end together, at 0, at a straight wall.
+  expect_readable_page({"--crown", "38,45,52"}, {38, 45, 52}, 2);
+  expect_readable_page({"--crown", "30,37.5,45", "--corners", "200:330:5", "--decimals", "1"},
+                       {30, 37.5, 45}, 2);
 }
 
 // A page whose tables would need smaller text is refused, saying what fits.

@@ -107,6 +107,7 @@ outputs = [
     run(SAWCHART, args=["--sides", "6,8,12", "--slopes", "60:90:2.5"]),
     run(SAWCORNER, args=["--slope", "60,75"]), run(SAWCORNER, args=["--angle", "92", "--slope", "90"]),
     run(SAWCORNER, args=["--crown", "38"]),
+    run(SAWCHART, args=["--crown", "38,45", "--corners", "86:94:1"]),
 ]
 printed_lines = {line for out in outputs for line in out.splitlines()}
 printed_prompts = "".join(outputs)
@@ -291,7 +292,9 @@ check(svg_fact in manual_text("sawchart.1"), f"sawchart.1 does not say: {svg_fac
 SVG = "{http://www.w3.org/2000/svg}"
 pictures = {}
 for where, svg in (("docs/angles.svg", read("docs/angles.svg")),
-                   ("sawchart --format svg", run(SAWCHART, args=["--format", "svg"]))):
+                   ("sawchart --format svg", run(SAWCHART, args=["--format", "svg"])),
+                   ("sawchart --crown 38,45 --format svg",
+                    run(SAWCHART, args=["--crown", "38,45", "--format", "svg"]))):
     try:
         root = ElementTree.fromstring(svg)
     except ElementTree.ParseError as fault:
