@@ -82,7 +82,7 @@ constexpr double smallest_svg_text = 2;
 
 /// Whether the SVG page holds the chart's tables in text no smaller than smallest_svg_text;
 /// when not, `error` says the most rows and columns it holds.
-bool svg_page_fits(const chart_options& options, char (&error)[256]);
+bool svg_page_fits(const chart_options& options, command::message& error);
 
 void write_text_chart(std::FILE* out, const chart_options& options);
 void write_csv_chart(std::FILE* out, const chart_options& options);

@@ -6,9 +6,8 @@
 #include "sawchart/options.h"
 
 int main(int argc, char** argv) {
-  constexpr command::program sawchart{"sawchart", usage_text};
   chart_options options;
-  char error[256];
+  command::message error;
   switch (parse_options(argc, argv, options, error)) {
     case parse_result::usage_error: return command::usage_error(sawchart, "%s", error);
     case parse_result::help: return command::show(sawchart, command::standard_option::help);

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "command/command.h"
+
 enum class chart_format { text, csv, svg };
 
 /// What a chart is of: forms, sawangles' settings by slope down and side count across; or crown
@@ -43,9 +45,9 @@ enum class parse_result { chart, help, version, usage_error };
 /// Reads the arguments after the program's name; on a usage error `error` holds one line that
 /// says what is wrong, among them an SVG page whose text would come out smaller than it holds.
 parse_result parse_options(int argc, const char* const* argv, chart_options& options,
-                           char (&error)[256]);
+                           command::message& error);
 
-/// The --help text.
-extern const char usage_text[];
+/// sawchart as a command: its name and --help text.
+extern const command::program sawchart;
 
 #endif  // SAWCHART_OPTIONS_H

@@ -240,7 +240,7 @@ void write_table(std::FILE* out, const chart_options& options, const chart_setti
 
 }  // namespace
 
-bool svg_page_fits(const chart_options& options, char (&error)[256]) {
+bool svg_page_fits(const chart_options& options, command::message& error) {
   double smallest = largest_table_text;
   int widest = head_width(options);
   for (const chart_setting& setting : settings_of(options)) {

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr command::program sawcorner{"sawcorner", usage_text};
-
 /// A corner with no joint: one line on standard error, and the status of a job not done.
 int refuse(corner_fault fault) {
   std::fprintf(stderr, "%s: ", sawcorner.name);
@@ -22,7 +20,7 @@ int refuse(corner_fault fault) {
 
 int main(int argc, char** argv) {
   corner_options options;
-  char error[256];
+  command::message error;
   switch (parse_corner_options(argc, argv, options, error)) {
     case parse_result::usage_error: return command::usage_error(sawcorner, "%s", error);
     case parse_result::help: return command::show(sawcorner, command::standard_option::help);

@@ -1,13 +1,14 @@
 #include "sawcorner/options.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
+#include <iterator>
 
+#include "command/command.h"
 #include "saw/saw_angles.h"
+
+namespace {
 
 const char usage_text[] =
     "Usage: sawcorner [OPTION]...\n"
@@ -38,38 +39,24 @@ const char usage_text[] =
     "  --help                  show this help and exit\n"
     "  --version               show the version and exit\n";
 
+}  // namespace
+
+const command::program sawcorner{"sawcorner", usage_text};
+
 namespace {
 
-enum class option_name {
-  slope,
-  angle,
-  sides,
-  thickness,
-  crown,
-  projection,
-  drop,
-  bevel,
-  decimals,
-  format,
-  help,
-  version,
-};
-constexpr std::size_t option_count = static_cast<std::size_t>(option_name::version) + 1;
+// What each option sets, as its table entry names it.
+namespace option {
+enum name { slope, angle, sides, thickness, crown, projection, drop, bevel, decimals, format };
+constexpr std::size_t count = format + 1;
+}  // namespace option
 
-/// An option as typed, and whether it takes a value (as the next argument or after '=').
-struct option {
-  const char* name;
-  option_name option;
-  bool takes_value;
-};
-
-constexpr option options_table[] = {
-    {"--slope", option_name::slope, true},       {"--angle", option_name::angle, true},
-    {"--sides", option_name::sides, true},       {"--thickness", option_name::thickness, true},
-    {"--crown", option_name::crown, true},       {"--projection", option_name::projection, true},
-    {"--drop", option_name::drop, true},         {"--bevel", option_name::bevel, true},
-    {"--decimals", option_name::decimals, true}, {"--format", option_name::format, true},
-    {"--help", option_name::help, false},        {"--version", option_name::version, false},
+constexpr command::option options_table[] = {
+    {"--slope", option::slope, true},       {"--angle", option::angle, true},
+    {"--sides", option::sides, true},       {"--thickness", option::thickness, true},
+    {"--crown", option::crown, true},       {"--projection", option::projection, true},
+    {"--drop", option::drop, true},         {"--bevel", option::bevel, true},
+    {"--decimals", option::decimals, true}, {"--format", option::format, true},
 };
 
 struct format_name {
@@ -85,40 +72,12 @@ constexpr double default_angle = 90;
 constexpr int default_decimals = 4;
 constexpr double half_turn = 180, full_turn = 360, upright = 90;
 
-bool fail(char (&error)[256], const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-bool fail(char (&error)[256], const char* format, ...) {
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(error, sizeof error, format, arguments);
-  va_end(arguments);
-  return false;
-}
-
-/// A whole number, the whole text, in `value`; false for anything else.
-bool read_whole(const char* text, long& value) {
-  char* end = nullptr;
-  errno = 0;
-  value = std::strtol(text, &end, 10);
-  return end != text && *end == '\0' && errno == 0 && !(*text == ' ' || *text == '\t');
-}
-
-/// A finite real, the text from `text` to `end`.
-bool read_real(const char* text, const char* end, double& value) {
-  char* stop = nullptr;
-  value = std::strtod(text, &stop);
-  return stop != text && stop == end && std::isfinite(value) && !(*text == ' ' || *text == '\t');
-}
-
-bool read_real(const char* text, double& value) {
-  return read_real(text, text + std::strlen(text), value);
-}
-
 /// One real, or two separated by a comma: how many, or 0 where the text is neither.
 int read_reals(const char* text, double (&values)[2]) {
   const char* comma = std::strchr(text, ',');
-  if (comma == nullptr) return read_real(text, values[0]) ? 1 : 0;
-  return read_real(text, comma, values[0]) && read_real(comma + 1, values[1]) ? 2 : 0;
+  if (comma == nullptr) return command::read_real(text, values[0]) ? 1 : 0;
+  return command::read_real(text, comma, values[0]) && command::read_real(comma + 1, values[1]) ? 2
+                                                                                                : 0;
 }
 
 /// The molding's measures, which give its spring angle: how far it reaches out on the
@@ -127,119 +86,100 @@ struct molding_measures {
   double projection, drop;
 };
 
-bool read_thickness(const char* value, corner& boards, char (&error)[256]) {
+bool read_thickness(const char* value, corner& boards, command::message& error) {
   double reals[2] = {1, 1};
   const int count = read_reals(value, reals);
   if (count == 1) reals[1] = reals[0];
   if (count == 0 || !(reals[0] > 0 && reals[1] > 0))
-    return fail(error, "--thickness needs a thickness above 0, or two such as 19,25, not '%s'",
-                value);
+    return command::say(
+        error, "--thickness needs a thickness above 0, or two such as 19,25, not '%s'", value);
   if (reals[0] > most_thickness_ratio * reals[1] || reals[1] > most_thickness_ratio * reals[0])
-    return fail(error, "--thickness needs thicknesses at most %g times apart, not '%s'",
-                most_thickness_ratio, value);
+    return command::say(error, "--thickness needs thicknesses at most %g times apart, not '%s'",
+                        most_thickness_ratio, value);
   boards.thickness[0] = reals[0];
   boards.thickness[1] = reals[1];
   return true;
 }
 
-bool read_value(option_name option, const char* value, corner_options& options,
-                molding_measures& molding, char (&error)[256]) {
+bool read_value(option::name option, const char* value, corner_options& options,
+                molding_measures& molding, command::message& error) {
   double reals[2] = {0, 0};
   long whole = 0;
   switch (option) {
-    case option_name::slope: {
+    case option::slope: {
       const int count = read_reals(value, reals);
       if (count == 0)
-        return fail(error, "--slope needs a slope in degrees, or two such as 60,75, not '%s'",
-                    value);
+        return command::say(
+            error, "--slope needs a slope in degrees, or two such as 60,75, not '%s'", value);
       options.boards.slope[0] = reals[0];
       options.boards.slope[1] = count == 2 ? reals[1] : reals[0];
       return true;
     }
-    case option_name::angle:
-      if (!read_real(value, reals[0]))
-        return fail(error, "--angle needs an angle in degrees, such as 90, not '%s'", value);
+    case option::angle:
+      if (!command::read_real(value, reals[0]))
+        return command::say(error, "--angle needs an angle in degrees, such as 90, not '%s'",
+                            value);
       options.boards.plan_angle = options.molding.wall_angle = reals[0];
       return true;
-    case option_name::sides:
-      if (!read_whole(value, whole) || whole < fewest_sides || whole > most_sides)
-        return fail(error, "--sides needs a whole number from %ld to %ld, not '%s'", fewest_sides,
-                    most_sides, value);
+    case option::sides:
+      if (!command::read_whole(value, whole) || whole < fewest_sides || whole > most_sides)
+        return command::say(error, "--sides needs a whole number from %ld to %ld, not '%s'",
+                            fewest_sides, most_sides, value);
       options.boards.plan_angle = half_turn - full_turn / static_cast<double>(whole);
       return true;
-    case option_name::thickness: return read_thickness(value, options.boards, error);
-    case option_name::crown:
-      if (!read_real(value, reals[0]) || !(reals[0] > 0 && reals[0] < upright))
-        return fail(error, "--crown needs a spring angle above 0 and below %g, not '%s'", upright,
-                    value);
+    case option::thickness: return read_thickness(value, options.boards, error);
+    case option::crown:
+      if (!command::read_real(value, reals[0]) || !(reals[0] > 0 && reals[0] < upright))
+        return command::say(error, "--crown needs a spring angle above 0 and below %g, not '%s'",
+                            upright, value);
       options.molding.spring = reals[0];
       return true;
-    case option_name::projection:
-    case option_name::drop: {
-      const bool drop = option == option_name::drop;
-      if (!read_real(value, reals[0]) || !(reals[0] > 0))
-        return fail(error, "%s needs a length above 0, not '%s'", drop ? "--drop" : "--projection",
-                    value);
+    case option::projection:
+    case option::drop: {
+      const bool drop = option == option::drop;
+      if (!command::read_real(value, reals[0]) || !(reals[0] > 0))
+        return command::say(error, "%s needs a length above 0, not '%s'",
+                            drop ? "--drop" : "--projection", value);
       (drop ? molding.drop : molding.projection) = reals[0];
       return true;
     }
-    case option_name::bevel:
+    case option::bevel:
       if (std::strcmp(value, "left") != 0 && std::strcmp(value, "right") != 0)
-        return fail(error, "--bevel needs left or right, not '%s'", value);
+        return command::say(error, "--bevel needs left or right, not '%s'", value);
       options.molding.bevel_right = value[0] == 'r';
       return true;
-    case option_name::decimals:
-      if (!read_whole(value, whole) || whole < 0 || whole > most_corner_decimals)
-        return fail(error, "--decimals needs a whole number from 0 to %d, not '%s'",
-                    most_corner_decimals, value);
+    case option::decimals:
+      if (!command::read_whole(value, whole) || whole < 0 || whole > most_corner_decimals)
+        return command::say(error, "--decimals needs a whole number from 0 to %d, not '%s'",
+                            most_corner_decimals, value);
       options.decimals = static_cast<int>(whole);
       return true;
-    case option_name::format:
+    case option::format:
       for (const format_name& f : formats) {
         if (std::strcmp(value, f.name) == 0) {
           options.format = f.format;
           return true;
         }
       }
-      return fail(error, "--format needs %s or %s, not '%s'", formats[0].name, formats[1].name,
-                  value);
-    case option_name::help:
-    case option_name::version: break;
+      return command::say(error, "--format needs %s or %s, not '%s'", formats[0].name,
+                          formats[1].name, value);
   }
   return true;
 }
 
-/// The option that `arg` names, alone or with '=' and its value after it.
-const option* option_of(const char* arg, const char*& value) {
-  for (const option& o : options_table) {
-    const std::size_t size = std::strlen(o.name);
-    if (std::strncmp(arg, o.name, size) != 0) continue;
-    if (arg[size] == '\0') {
-      value = nullptr;
-      return &o;
-    }
-    if (arg[size] == '=' && o.takes_value) {
-      value = arg + size + 1;
-      return &o;
-    }
-  }
-  return nullptr;
-}
-
 /// Options of one kind of corner, each measure given by one option: the mistake, or nullptr.
-const char* mixed_options(const bool (&given)[option_count]) {
-  const auto has = [&](option_name o) { return given[static_cast<std::size_t>(o)]; };
-  const bool crown =
-      has(option_name::crown) || has(option_name::projection) || has(option_name::drop);
-  if (crown && (has(option_name::slope) || has(option_name::sides) || has(option_name::thickness)))
+const char* mixed_options(const bool (&given)[option::count]) {
+  const auto has = [&](option::name o) { return given[o]; };
+  const bool crown = has(option::crown) || has(option::projection) || has(option::drop);
+  if (crown && (has(option::slope) || has(option::sides) || has(option::thickness)))
     return "--slope, --sides and --thickness are for boards, not for crown molding";
-  if (has(option_name::bevel) && !crown)
+  if (has(option::bevel) && !crown)
     return "--bevel is for crown molding, with --crown or with --projection and --drop";
-  if (has(option_name::angle) && has(option_name::sides))
+  if (has(option::angle) && has(option::sides))
     return "--angle and --sides both give the plan angle: give one";
-  if (has(option_name::crown) && (has(option_name::projection) || has(option_name::drop)))
+  if (has(option::crown) && (has(option::projection) || has(option::drop)))
     return "--crown and --projection with --drop both give the spring angle: give one";
-  if (has(option_name::projection) != has(option_name::drop))
+  if (has(option::projection) != has(option::drop))
     return "--projection and --drop go together: give both";
   return nullptr;
 }
@@ -247,48 +187,37 @@ const char* mixed_options(const bool (&given)[option_count]) {
 }  // namespace
 
 parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
-                                  char (&error)[256]) {
+                                  command::message& error) {
   options = corner_options{};
   options.boards = {default_angle, {default_slope, default_slope}, {1, 1}};
   options.molding = {0, default_angle, false};
   options.decimals = default_decimals;
   options.format = corner_format::text;
-  bool given[option_count] = {};
+  bool given[option::count] = {};
   molding_measures molding{0, 0};
-  for (int i = 1; i < argc; ++i) {
-    const char* arg = argv[i];
-    const char* value = nullptr;
-    const option* o = option_of(arg, value);
-    if (o == nullptr) {
-      fail(error,
-           arg[0] == '-' ? "unknown option '%s' (sawcorner --help lists them)"
-                         : "unexpected argument '%s' (sawcorner --help lists the options)",
-           arg);
-      return parse_result::usage_error;
-    }
-    if (o->option == option_name::help) return parse_result::help;
-    if (o->option == option_name::version) return parse_result::version;
-    if (value == nullptr) {
-      if (i + 1 >= argc) {
-        fail(error, "%s needs a value (sawcorner --help tells which)", o->name);
-        return parse_result::usage_error;
-      }
-      value = argv[++i];
-    }
-    if (!read_value(o->option, value, options, molding, error)) return parse_result::usage_error;
-    given[static_cast<std::size_t>(o->option)] = true;
+  command::arguments line{argc, argv, 1};
+  const command::option* o = nullptr;
+  const char* value = nullptr;
+  for (command::found f;
+       (f = command::next_option(sawcorner, options_table, std::size(options_table), line, o, value,
+                                 error)) != command::found::end;) {
+    if (f == command::found::help) return parse_result::help;
+    if (f == command::found::version) return parse_result::version;
+    if (f == command::found::mistake) return parse_result::usage_error;
+    const auto which = static_cast<option::name>(o->id);
+    if (!read_value(which, value, options, molding, error)) return parse_result::usage_error;
+    given[which] = true;
   }
   if (const char* mistake = mixed_options(given)) {
-    fail(error, "%s", mistake);
+    command::say(error, "%s", mistake);
     return parse_result::usage_error;
   }
-  options.is_crown = given[static_cast<std::size_t>(option_name::crown)] ||
-                     given[static_cast<std::size_t>(option_name::projection)];
-  if (given[static_cast<std::size_t>(option_name::projection)]) {
+  options.is_crown = given[option::crown] || given[option::projection];
+  if (given[option::projection]) {
     options.molding.spring = spring_angle(molding.projection, molding.drop);
     if (!(options.molding.spring > 0 && options.molding.spring < upright)) {
-      fail(error, "--projection %g and --drop %g give no spring angle above 0 and below %g",
-           molding.projection, molding.drop, upright);
+      command::say(error, "--projection %g and --drop %g give no spring angle above 0 and below %g",
+                   molding.projection, molding.drop, upright);
       return parse_result::usage_error;
     }
   }

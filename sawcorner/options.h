@@ -2,6 +2,7 @@
 #ifndef SAWCORNER_OPTIONS_H
 #define SAWCORNER_OPTIONS_H
 
+#include "command/command.h"
 #include "saw/corner.h"
 #include "saw/corner_text.h"
 
@@ -19,9 +20,9 @@ enum class parse_result { cuts, help, version, usage_error };
 /// Reads the arguments after the program's name; on a usage error `error` holds one line that
 /// says what is wrong. A plan angle past 0 to 360 is no usage error: the corner has no joint.
 parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
-                                  char (&error)[256]);
+                                  command::message& error);
 
-/// The --help text.
-extern const char usage_text[];
+/// sawcorner as a command: its name and --help text.
+extern const command::program sawcorner;
 
 #endif  // SAWCORNER_OPTIONS_H

@@ -21,10 +21,17 @@ const char usage_text[] =
 
 int main(int argc, char** argv) {
   constexpr command::program sawcuts{"sawcuts", usage_text};
-  if (argc == 1) return cut_list_dialogue(stderr);
-  const command::standard_option option = command::standard_option_of(argv[1]);
-  if (argc == 2 && option != command::standard_option::none) return command::show(sawcuts, option);
-  // The first argument that has no place: an option other than these two, or anything after.
-  return command::unknown_argument(sawcuts,
-                                   option != command::standard_option::none ? argv[2] : argv[1]);
+  // No options of its own: the answers come from the dialogue.
+  command::arguments line{argc, argv, 1};
+  const command::option* none = nullptr;
+  const char* value = nullptr;
+  command::message error = "";
+  switch (command::next_option(sawcuts, nullptr, 0, line, none, value, error)) {
+    case command::found::end: return cut_list_dialogue(stderr);
+    case command::found::help: return command::show(sawcuts, command::standard_option::help);
+    case command::found::version: return command::show(sawcuts, command::standard_option::version);
+    case command::found::option:
+    case command::found::mistake: break;
+  }
+  return command::usage_error(sawcuts, "%s", error);
 }

@@ -173,7 +173,7 @@ TEST(Sawchart, UsageErrorsSayOneLineAndExitTwo) {
       {{"--slopes", "0:400:5"}, "--slopes takes slopes from -360 to 360 degrees, not '0:400:5'"},
       {{"--decimals", "7"}, "--decimals needs a whole number from 0 to 6, not '7'"},
       {{"--format", "pdf"}, "--format needs text, csv or svg, not 'pdf'"},
-      {{"--from-square=yes"}, "unknown option '--from-square=yes' (sawchart --help lists them)"},
+      {{"--from-square=yes"}, "unknown option '--from-square=yes' (sawchart --help lists the options)"},
       {{"--crown", "38", "--corners", "90:400:5"},
        "--corners takes wall corners above 0 and below 360 degrees, not '90:400:5'"},
       {{"--crown", "38", "--corners", "60:120:0.01"},
@@ -549,14 +549,17 @@ TEST(Sawcuts, TakesOnlyHelpAndVersion) {
   const program_result help = run_program(SAWCUTS_PATH, how);
   EXPECT_EQ(help.status, 0);
   EXPECT_EQ(help.out.rfind("Usage: sawcuts [OPTION]\n", 0), 0u) << help.out;
+  how.args = {"--help", "6"};  // as soon as it is read
+  EXPECT_EQ(run_program(SAWCUTS_PATH, how).out, help.out);
   how.args = {"--version"};
   const program_result version = run_program(SAWCUTS_PATH, how);
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "sawcuts " SAWANGLES_VERSION "\n");
   const std::pair<std::vector<std::string>, const char*> usage_errors[] = {
-      {{"--sides"}, "sawcuts: unknown option '--sides' (sawcuts --help tells the usage)\n"},
-      {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help tells the usage)\n"},
-      {{"--help", "6"}, "sawcuts: unexpected argument '6' (sawcuts --help tells the usage)\n"},
+      {{"--sides"}, "sawcuts: unknown option '--sides' (sawcuts --help lists the options)\n"},
+      {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},
+      // Each argument in its turn, as every command reads them: --help after it comes too late.
+      {{"6", "--help"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},
   };
   for (const auto& [args, error] : usage_errors) {
     how.args = args;
