@@ -45,20 +45,11 @@ void expect_printed_well(const corner_options& options) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz_input input{data, size};
-  std::vector<std::vector<char>> words;
-  while (input.size > 0 && words.size() < 16) {
-    std::vector<char> word(input.size + 1);
-    input.text(word.data(), word.size());
-    words.push_back(word);
-  }
-  std::vector<const char*> argv{"sawcorner"};
-  for (const auto& word : words) argv.push_back(word.data());
+  const fuzz_command_line line("sawcorner", {data, size});
 
   corner_options options;
-  char error[256];
-  if (parse_corner_options(static_cast<int>(argv.size()), argv.data(), options, error) !=
-      parse_result::cuts)
+  command::message error;
+  if (parse_corner_options(line.argc(), line.argv.data(), options, error) != parse_result::cuts)
     return 0;
   if (options.is_crown) {
     const crown_cuts cuts = crown_angles(options.molding);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 /// Walks an input: texts end at a NUL byte (or at the end), raw bytes are taken as they come.
 struct fuzz_input {
@@ -60,5 +61,22 @@ inline std::FILE* nowhere() {
   static std::FILE* const null = std::fopen("/dev/null", "w");
   return null;
 }
+
+/// A command line made of an input: the command's name, then up to 16 arguments, each a text
+/// of the input.
+struct fuzz_command_line {
+  std::vector<std::vector<char>> words;
+  std::vector<const char*> argv;
+
+  fuzz_command_line(const char* name, fuzz_input input) : argv{name} {
+    while (input.size > 0 && words.size() < 16) {
+      std::vector<char> word(input.size + 1);
+      input.text(word.data(), word.size());
+      words.push_back(word);
+    }
+    for (const auto& word : words) argv.push_back(word.data());
+  }
+  int argc() const { return static_cast<int>(argv.size()); }
+};
 
 #endif  // FUZZ_FUZZ_INPUT_H
