@@ -1,6 +1,7 @@
 // sawcorner on any command line: the input is its arguments, each ended by a NUL. Whatever
 // parses is worked out and printed in both forms; an accepted corner must have its cuts finite
-// and print no NaN, no infinity and no negative zero.
+// and print no NaN, no infinity and no negative zero. The first two arguments are also judged
+// as one option and its value.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -47,9 +48,17 @@ void expect_printed_well(const corner_options& options) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz_command_line line("sawcorner", {data, size});
 
+  // The judge of one option, as the page calls it with a field's name and text: a refusal
+  // says why.
+  command::message judged = "";
+  if (line.argc() >= 3 && !judge_corner_option(line.argv[1], line.argv[2], judged) &&
+      judged[0] == '\0')
+    std::abort();
+
   corner_options options;
   command::message error;
-  if (parse_corner_options(line.argc(), line.argv.data(), options, error) != parse_result::cuts)
+  if (parse_corner_options(line.argc(), line.argv.data(), options, error) !=
+      corner_parse_result::cuts)
     return 0;
   if (options.is_crown) {
     const crown_cuts cuts = crown_angles(options.molding);

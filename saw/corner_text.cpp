@@ -46,18 +46,6 @@ bool prints_as(double degrees, int decimals, double value) {
 
 constexpr double square_gauge = 90.0;
 
-const char* edge_on_gauge(const board_cut& c, int decimals) {
-  if (prints_as(c.miter_gauge, decimals, square_gauge)) return "either";
-  return c.miter_gauge > 0 ? "top" : "bottom";
-}
-
-/// The face that comes out the longer: the joint's own where the tilt has the gauge's sign.
-const char* longer_face(const board_cut& c, int decimals, bool mitered) {
-  if (prints_as(c.tilt, decimals, 0)) return "either";
-  const bool own = (c.tilt > 0) == (c.miter_gauge > 0);
-  return own == mitered ? "outside" : "inside";
-}
-
 const char* const board_names[2] = {"A", "B"};
 
 void write_joint_table(std::FILE* out, const char* heading, const joint_cuts& joint, int decimals,
@@ -88,10 +76,7 @@ void write_corner_text(std::FILE* out, const corner& c, const corner_cuts& cuts,
   if (cuts.butted.made)
     write_joint_table(out, "Butted corner, whichever runs past", cuts.butted, decimals, false);
   else
-    std::fputs(
-        "\nButted corner: none, for the outside faces lie in one plane and its cuts would\n"
-        "run along the boards\n",
-        out);
+    std::fprintf(out, "\n%s\n", no_butted_joint);
 }
 
 // RFC 4180: a header row, then the rows, lines ended by CR LF. No field holds a comma, a quote
@@ -218,6 +203,22 @@ void write_crown_csv(std::FILE* out, const crown& c, const crown_cuts& cuts, int
 }
 
 }  // namespace
+
+const char* edge_on_gauge(const board_cut& c, int decimals) {
+  if (prints_as(c.miter_gauge, decimals, square_gauge)) return "either";
+  return c.miter_gauge > 0 ? "top" : "bottom";
+}
+
+// The face that comes out the longer: the joint's own where the tilt has the gauge's sign.
+const char* longer_face(const board_cut& c, int decimals, bool mitered) {
+  if (prints_as(c.tilt, decimals, 0)) return "either";
+  const bool own = (c.tilt > 0) == (c.miter_gauge > 0);
+  return own == mitered ? "outside" : "inside";
+}
+
+const char no_butted_joint[] =
+    "Butted corner: none, for the outside faces lie in one plane and its cuts would\n"
+    "run along the boards";
 
 void write_corner(std::FILE* out, const corner& c, const corner_cuts& cuts, int decimals,
                   corner_format format) {

@@ -29,4 +29,15 @@ void write_crown(std::FILE* out, const crown& c, const crown_cuts& cuts, int dec
 /// Writes the line that says why a corner with `fault` has no joint, and a line end.
 void write_corner_fault(std::FILE* out, corner_fault fault);
 
+/// The edge of a board that goes against the miter gauge for cut `c`, as the text names it:
+/// "top", "bottom", or "either" where the gauge prints as square.
+const char* edge_on_gauge(const board_cut& c, int decimals);
+
+/// The face of a board that comes out the longer for cut `c` of a mitered or a butted joint,
+/// as the text names it: "outside", "inside", or "either" where the tilt prints as 0.
+const char* longer_face(const board_cut& c, int decimals, bool mitered);
+
+/// The text's lines in place of a butted joint where the outside faces lie in one plane.
+extern const char no_butted_joint[];
+
 #endif  // SAW_CORNER_TEXT_H

@@ -22,10 +22,11 @@ int main(int argc, char** argv) {
   corner_options options;
   command::message error;
   switch (parse_corner_options(argc, argv, options, error)) {
-    case parse_result::usage_error: return command::usage_error(sawcorner, "%s", error);
-    case parse_result::help: return command::show(sawcorner, command::standard_option::help);
-    case parse_result::version: return command::show(sawcorner, command::standard_option::version);
-    case parse_result::cuts: break;
+    case corner_parse_result::usage_error: return command::usage_error(sawcorner, "%s", error);
+    case corner_parse_result::help: return command::show(sawcorner, command::standard_option::help);
+    case corner_parse_result::version:
+      return command::show(sawcorner, command::standard_option::version);
+    case corner_parse_result::cuts: break;
   }
   if (options.is_crown) {
     const crown_cuts cuts = crown_angles(options.molding);

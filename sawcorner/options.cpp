@@ -186,8 +186,18 @@ const char* mixed_options(const bool (&given)[option::count]) {
 
 }  // namespace
 
-parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
-                                  command::message& error) {
+bool judge_corner_option(const char* name, const char* value, command::message& error) {
+  for (const command::option& o : options_table) {
+    if (std::strcmp(o.name, name) != 0) continue;
+    corner_options options{};
+    molding_measures molding{0, 0};
+    return read_value(static_cast<option::name>(o.id), value, options, molding, error);
+  }
+  return command::say(error, "'%s' is no option of %s", name, sawcorner.name);
+}
+
+corner_parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
+                                         command::message& error) {
   options = corner_options{};
   options.boards = {default_angle, {default_slope, default_slope}, {1, 1}};
   options.molding = {0, default_angle, false};
@@ -201,16 +211,16 @@ parse_result parse_corner_options(int argc, const char* const* argv, corner_opti
   for (command::found f;
        (f = command::next_option(sawcorner, options_table, std::size(options_table), line, o, value,
                                  error)) != command::found::end;) {
-    if (f == command::found::help) return parse_result::help;
-    if (f == command::found::version) return parse_result::version;
-    if (f == command::found::mistake) return parse_result::usage_error;
+    if (f == command::found::help) return corner_parse_result::help;
+    if (f == command::found::version) return corner_parse_result::version;
+    if (f == command::found::mistake) return corner_parse_result::usage_error;
     const auto which = static_cast<option::name>(o->id);
-    if (!read_value(which, value, options, molding, error)) return parse_result::usage_error;
+    if (!read_value(which, value, options, molding, error)) return corner_parse_result::usage_error;
     given[which] = true;
   }
   if (const char* mistake = mixed_options(given)) {
     command::say(error, "%s", mistake);
-    return parse_result::usage_error;
+    return corner_parse_result::usage_error;
   }
   options.is_crown = given[option::crown] || given[option::projection];
   if (given[option::projection]) {
@@ -218,8 +228,8 @@ parse_result parse_corner_options(int argc, const char* const* argv, corner_opti
     if (!(options.molding.spring > 0 && options.molding.spring < upright)) {
       command::say(error, "--projection %g and --drop %g give no spring angle above 0 and below %g",
                    molding.projection, molding.drop, upright);
-      return parse_result::usage_error;
+      return corner_parse_result::usage_error;
     }
   }
-  return parse_result::cuts;
+  return corner_parse_result::cuts;
 }

@@ -15,12 +15,16 @@ struct corner_options {
   corner_format format;
 };
 
-enum class parse_result { cuts, help, version, usage_error };
+enum class corner_parse_result { cuts, help, version, usage_error };
 
 /// Reads the arguments after the program's name; on a usage error `error` holds one line that
 /// says what is wrong. A plan angle past 0 to 360 is no usage error: the corner has no joint.
-parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
-                                  command::message& error);
+corner_parse_result parse_corner_options(int argc, const char* const* argv, corner_options& options,
+                                         command::message& error);
+
+/// Reads option `name` ("--slope") with `value` as the command line reads it alone, apart from
+/// the other options; false, with `error` saying what is wrong, where it refuses the value.
+bool judge_corner_option(const char* name, const char* value, command::message& error);
 
 /// sawcorner as a command: its name and --help text.
 extern const command::program sawcorner;
