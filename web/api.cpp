@@ -10,13 +10,17 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "saw/corner.h"
+#include "saw/corner_text.h"
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 #include "sawchart/chart.h"
 #include "sawchart/options.h"
+#include "sawcorner/options.h"
 #include "sawcuts/answers.h"
 #include "sawcuts/cut_list.h"
 #include "sawcuts/dialogue.h"
+#include "web/csv_rows.h"
 #include "web/entries.h"
 #include "web/json_text.h"
 #include "web/pictures.h"
@@ -81,7 +85,9 @@ struct results {
   text_stream errors;  // "field":"message" members
   text_stream values;  // {"name", "label", "text", "unit", "figure"} items
   text_stream figure;  // an SVG page
-  int error_count, value_count;
+  text_stream tables;  // {"key", "name", "caption", "column_key", "columns", "rows"} items
+  text_stream notes;   // texts
+  int error_count, value_count, table_count, note_count;
 };
 
 void refuse(results& r, const char* field, const char* message) {
@@ -207,12 +213,211 @@ void cuts_view(results& r, const entries& e) {
   std::fflush(stdout);
 }
 
+void add_note(results& r, const char* text) {
+  if (r.note_count++ > 0) std::fputc(',', r.notes.file);
+  write_json_string(r.notes.file, text);
+}
+
+/// A row of a table of results: its label and unit as sawcorner's text has them, and the CSV
+/// columns whose fields stand in each of its cells, the unit after the first.
+struct table_row {
+  const char* label;
+  const char* unit;
+  const char* columns[2];
+};
+
+/// The tables of one kind of corner as sawcorner's text lays them out: one for each joint or
+/// method (`key` in the CSV), a column for each board or piece (`column_key`), the same rows.
+struct table_layout {
+  const char* key;
+  struct {
+    const char* name;
+    const char* caption;
+  } tables[2];
+  const char* column_key;
+  struct {
+    const char* name;
+    const char* label;
+  } columns[2];
+  const table_row* rows;
+  int row_count;
+};
+
+// In the order and with the labels of write_corner's and write_crown's text. The nested method
+// gives its bevel, 0, and its fence edge too, which the text says in its heading.
+constexpr table_row joint_rows[] = {
+    {"Miter gauge angle", "deg", {"miter_gauge"}},
+    {"Miter gauge angle from square", "deg", {"miter_gauge_from_square"}},
+    {"Blade tilt", "deg", {"tilt"}},
+    {"Edge against the gauge", "", {"edge_on_gauge"}},
+    {"Face that comes out the longer", "", {"longer_face"}},
+};
+constexpr table_layout corner_layout{
+    "joint",    {{"mitered", "Mitered corner"}, {"butted", "Butted corner, whichever runs past"}},
+    "board",    {{"A", "Board A"}, {"B", "Board B"}},
+    joint_rows, sizeof joint_rows / sizeof joint_rows[0]};
+constexpr table_row crown_rows[] = {
+    {"Miter from square", "", {"miter", "miter_side"}},
+    {"Bevel from vertical", "", {"bevel", "bevel_side"}},
+    {"Against the fence", "edge", {"fence_edge"}},
+    {"Keep", "side", {"kept_side"}},
+};
+constexpr table_layout crown_layout{
+    "method",
+    {{"flat", "Flat, back on the table"},
+     {"nested",
+      "Nested, upside down and backwards: the wall edge against the fence, the ceiling edge on "
+      "the table, the blade upright"}},
+    "piece",
+    {{"left", "Left piece"}, {"right", "Right piece"}},
+    crown_rows,
+    sizeof crown_rows / sizeof crown_rows[0]};
+
+/// The row of `c` whose fields at `key` and `column_key` are `name` and `column`, or -1.
+int row_of(const csv_rows& c, const char* key, const char* name, const char* column_key,
+           const char* column) {
+  for (int row = 0; row < c.rows; ++row)
+    if (std::strcmp(csv_field(c, row, key), name) == 0 &&
+        std::strcmp(csv_field(c, row, column_key), column) == 0)
+      return row;
+  return -1;
+}
+
+/// How many CSV columns stand in each cell of `row`: one, or two.
+int columns_of(const table_row& row) { return row.columns[1] != nullptr ? 2 : 1; }
+
+/// Writes the member `"name":"text"` of a JSON object, after a comma but for the first.
+void write_member(std::FILE* out, const char* name, const char* text, bool first = false) {
+  if (!first) std::fputc(',', out);
+  write_json_string(out, name);
+  std::fputc(':', out);
+  write_json_string(out, text);
+}
+
+/// The tables of `layout` filled from the CSV's rows; a joint with no rows has no table.
+void add_tables(results& r, const table_layout& layout, const csv_rows& c) {
+  std::FILE* out = r.tables.file;
+  for (const auto& table : layout.tables) {
+    int rows[2];
+    for (int i = 0; i < 2; ++i)
+      rows[i] = row_of(c, layout.key, table.name, layout.column_key, layout.columns[i].name);
+    if (rows[0] < 0 || rows[1] < 0) continue;
+    std::fputs(r.table_count++ > 0 ? ",{" : "{", out);
+    write_member(out, "key", layout.key, true);
+    write_member(out, "name", table.name);
+    write_member(out, "caption", table.caption);
+    write_member(out, "column_key", layout.column_key);
+    std::fputs(",\"columns\":[", out);
+    for (int i = 0; i < 2; ++i) {
+      const char* const column[] = {layout.columns[i].name, layout.columns[i].label};
+      if (i > 0) std::fputc(',', out);
+      write_json_array(out, column, 2);
+    }
+    std::fputs("],\"rows\":[", out);
+    for (int k = 0; k < layout.row_count; ++k) {
+      const table_row& row = layout.rows[k];
+      const int count = columns_of(row);
+      std::fputs(k > 0 ? ",{" : "{", out);
+      write_member(out, "label", row.label, true);
+      write_member(out, "unit", row.unit);
+      std::fputs(",\"names\":", out);
+      write_json_array(out, row.columns, count);
+      std::fputs(",\"cells\":[", out);
+      for (int i = 0; i < 2; ++i) {
+        const char* texts[2] = {};
+        for (int n = 0; n < count; ++n) texts[n] = csv_field(c, rows[i], row.columns[n]);
+        if (i > 0) std::fputc(',', out);
+        write_json_array(out, texts, count);
+      }
+      std::fputs("]}", out);
+    }
+    std::fputs("]}", out);
+  }
+}
+
+/// Beside the CSV's numbers, the text's words for each board: the edge against the gauge and
+/// the face that comes out the longer.
+void add_board_words(csv_rows& c, const corner_cuts& cuts, int decimals) {
+  const int edge = c.columns++, face = c.columns++;
+  c.names[edge] = "edge_on_gauge";
+  c.names[face] = "longer_face";
+  for (int row = 0; row < c.rows; ++row) {
+    const bool mitered = std::strcmp(csv_field(c, row, "joint"), "mitered") == 0;
+    const bool b = std::strcmp(csv_field(c, row, "board"), "B") == 0;
+    const board_cut& cut = (mitered ? cuts.mitered : cuts.butted).board[b ? 1 : 0];
+    c.fields[row][edge] = edge_on_gauge(cut, decimals);
+    c.fields[row][face] = longer_face(cut, decimals, mitered);
+  }
+}
+
+/// The view's fields as sawcorner's options, or false with the messages given. The page sends
+/// the fields that its choices leave (--angle or --sides, --crown or --projection with --drop),
+/// each named as its option. Each is read alone by sawcorner's own judge of that option, so
+/// that every refused field has sawcorner's message; then all together, as sawcorner takes
+/// them, and what only they together refuse is said beside the corner.
+bool read_corner_fields(results& r, const entries& e, corner_options& options) {
+  char names[entries::most][32];
+  const char* argv[2 * entries::most + 2] = {"sawcorner"};
+  int argc = 1;
+  char error[256];
+  for (int i = 0; i < e.count; ++i) {
+    if (std::strcmp(e.names[i], "view") == 0) continue;
+    std::snprintf(names[i], sizeof names[i], "--%s", e.names[i]);
+    if (!judge_corner_option(names[i], e.values[i], error)) refuse(r, e.names[i], error);
+    argv[argc++] = names[i];
+    argv[argc++] = e.values[i];
+  }
+  if (r.error_count > 0) return false;
+  if (parse_corner_options(argc, argv, options, error) == corner_parse_result::cuts) return true;
+  refuse(r, "corner", error);
+  return false;
+}
+
+/// The line that says why a corner with `fault` has no joint, beside the corner.
+void refuse_corner(results& r, corner_fault fault) {
+  text_stream line = open_text();
+  write_corner_fault(line.file, fault);
+  char* text = const_cast<char*>(close_text(line));
+  text[std::strcspn(text, "\n")] = '\0';
+  refuse(r, "corner", text);
+  std::free(line.text);
+}
+
+/// The settings of a corner of two boards or of crown molding, whichever the fields give, as
+/// sawcorner's CSV prints them, laid out in the tables of its text.
+void corner_view(results& r, const entries& e) {
+  corner_options options;
+  if (!read_corner_fields(r, e, options)) return;
+  const crown_cuts crown = options.is_crown ? crown_angles(options.molding) : crown_cuts{};
+  const corner_cuts boards = options.is_crown ? corner_cuts{} : corner_angles(options.boards);
+  const corner_fault fault = options.is_crown ? crown.fault : boards.fault;
+  if (fault != corner_fault::none) return refuse_corner(r, fault);
+  text_stream csv = open_text();
+  if (options.is_crown)
+    write_crown(csv.file, options.molding, crown, options.decimals, corner_format::csv);
+  else
+    write_corner(csv.file, options.boards, boards, options.decimals, corner_format::csv);
+  csv_rows rows = cut_csv(const_cast<char*>(close_text(csv)));
+  if (options.is_crown) {
+    add_tables(r, crown_layout, rows);
+  } else {
+    add_board_words(rows, boards, options.decimals);
+    add_tables(r, corner_layout, rows);
+    if (!boards.butted.made) add_note(r, no_butted_joint);
+  }
+  std::free(csv.text);
+}
+
 struct view {
   const char* name;
   void (*work)(results&, const entries&);
 };
 
-constexpr view views[] = {{"settings", settings_view}, {"chart", chart_view}, {"cuts", cuts_view}};
+constexpr view views[] = {{"settings", settings_view},
+                          {"chart", chart_view},
+                          {"cuts", cuts_view},
+                          {"corner", corner_view},
+                          {"crown", corner_view}};
 
 char* input = nullptr;
 char* output = nullptr;
@@ -231,21 +436,24 @@ EMSCRIPTEN_KEEPALIVE char* saw_entries(std::size_t size) {
 
 /// The results of the view that the entries name, as a JSON text that lasts until the next
 /// call: {"errors": {field: message}} when an entry is refused, else {"values": [{"name",
-/// "label", "text", "unit", "figure"}], "figure": svg} as the view has them.
+/// "label", "text", "unit", "figure"}], "tables": [{"key", "name", "caption", "column_key",
+/// "columns": [[name, label]], "rows": [{"label", "unit", "names", "cells": [[text]]}]}],
+/// "notes": [text], "figure": svg} as the view has them.
 EMSCRIPTEN_KEEPALIVE const char* saw_results() {
   const entries e = cut_entries(input != nullptr ? input : const_cast<char*>(""));
-  results r{open_text(), open_text(), open_text(), 0, 0};
+  results r{open_text(), open_text(), open_text(), open_text(), open_text(), 0, 0, 0, 0};
   const char* name = entry(e, "view");
   for (const view& v : views)
     if (std::strcmp(v.name, name) == 0) v.work(r, e);
   std::free(output);
   text_stream json = open_text();
-  std::fprintf(json.file, "{\"errors\":{%s},\"values\":[%s],\"figure\":", close_text(r.errors),
-               close_text(r.values));
+  std::fprintf(
+      json.file, "{\"errors\":{%s},\"values\":[%s],\"tables\":[%s],\"notes\":[%s],\"figure\":",
+      close_text(r.errors), close_text(r.values), close_text(r.tables), close_text(r.notes));
   write_json_string(json.file, close_text(r.figure));
   std::fputc('}', json.file);
   output = const_cast<char*>(close_text(json));
-  for (text_stream* t : {&r.errors, &r.values, &r.figure}) std::free(t->text);
+  for (text_stream* t : {&r.errors, &r.values, &r.tables, &r.notes, &r.figure}) std::free(t->text);
   return output;
 }
 

@@ -61,7 +61,33 @@ async function loadCore() {
 
 function section(view) { return document.querySelector(`[data-view="${view}"]`); }
 
-function fields(view) { return [...section(view).querySelectorAll('input[name]')]; }
+/// The fields that the view sends: those its choices leave.
+function fields(view) {
+  return [...section(view).querySelectorAll('input[name]:not([data-choice]):not(:disabled)')];
+}
+
+/// Of fields that give one measure two ways (a plan angle or a number of sides), as the command
+/// takes one of them: the chosen way's fields are shown and sent, the other's hidden.
+function choose(view) {
+  for (const choice of section(view).querySelectorAll('[data-choice]')) {
+    for (const name of choice.value.split(' ')) {
+      const field = section(view).querySelector(`[name="${name}"]`);
+      field.disabled = !choice.checked;
+      field.closest('.field').hidden = !choice.checked;
+    }
+  }
+}
+
+/// Checks the radio that the query picks, by its value (a bevel) or for a choice by its fields'
+/// names, and the default of a group that it picks none of.
+function pickRadios(view, params) {
+  const radios = [...section(view).querySelectorAll('input[type="radio"]')];
+  const picked = (radio) => ('choice' in radio.dataset
+    ? radio.value.split(' ').some((name) => params.has(name))
+    : params.get(radio.name) === radio.value);
+  for (const radio of radios) radio.checked = radio.defaultChecked;
+  for (const radio of radios) if (picked(radio)) radio.checked = true;
+}
 
 /// The view the query names, else the first.
 function currentView(params) {
@@ -72,7 +98,7 @@ function currentView(params) {
 function queryOf(view) {
   const params = new URLSearchParams({ view });
   for (const field of fields(view)) {
-    if (field.type === 'checkbox') {
+    if (field.type === 'checkbox' || field.type === 'radio') {
       if (field.checked) params.set(field.name, field.value);
     } else {
       params.set(field.name, field.value);
@@ -85,7 +111,10 @@ function queryOf(view) {
 /// Puts the query's values into the view's fields; a field the query leaves out keeps its
 /// default.
 function fillFields(view, params) {
+  pickRadios(view, params);
+  choose(view);
   for (const field of fields(view)) {
+    if (field.type === 'radio') continue;
     if (field.type === 'checkbox') field.checked = params.has(field.name);
     else if (params.has(field.name)) field.value = params.get(field.name);
     else field.value = (field.dataset.remembered && localStorage.getItem(field.name)) || field.defaultValue;
@@ -134,6 +163,39 @@ function settingCard(value) {
   return card;
 }
 
+/// A table of results as the command's text lays them out, a column for each board or piece:
+/// each text in a cell is marked with its CSV column (data-value), the cell with its board or
+/// piece (data-board, data-piece) and the table with its joint or method (data-joint,
+/// data-method).
+function resultTable(table) {
+  const element = document.createElement('table');
+  element.dataset[table.key] = table.name;
+  element.createCaption().textContent = table.caption;
+  const heading = (scope, text) => Object.assign(document.createElement('th'), { scope, textContent: text });
+  const head = element.createTHead().insertRow();
+  head.append(document.createElement('td'), ...table.columns.map(([, label]) => heading('col', label)));
+  const body = element.createTBody();
+  for (const row of table.rows) {
+    const line = body.insertRow();
+    line.append(heading('row', row.label));
+    row.cells.forEach((texts, column) => {
+      const cell = line.insertCell();
+      cell.dataset[table.column_key] = table.columns[column][0];
+      texts.forEach((text, i) => {
+        const value = document.createElement('output');
+        value.dataset.value = row.names[i];
+        value.textContent = text;
+        cell.append(i > 0 ? ' ' : '', value);
+        if (i === 0 && row.unit) cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
+      });
+    });
+  }
+  const card = document.createElement('div');
+  card.className = 'result';
+  card.append(element);
+  return card;
+}
+
 let chartUrl = null;
 
 function chartFigure(svg) {
@@ -164,8 +226,10 @@ function chartFigure(svg) {
 function compute(view) {
   const results = section(view).querySelector('[data-results]');
   if (!results || !core) return;
+  choose(view);
   const entries = [`view=${view}`];
   for (const field of fields(view)) {
+    if (field.type === 'radio' && !field.checked) continue;
     const value = field.type === 'checkbox' ? (field.checked ? field.value : '') : field.value;
     entries.push(`${field.name}=${value.replace(/[\r\n]/g, ' ')}`);
   }
@@ -177,7 +241,10 @@ function compute(view) {
     status.textContent = `No result: ${Object.values(answer.errors).join(' ')}`;
     return;
   }
-  results.replaceChildren(...answer.values.map(settingCard));
+  results.replaceChildren(...answer.values.map(settingCard), ...answer.tables.map(resultTable));
+  for (const note of answer.notes) {
+    results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note }));
+  }
   if (answer.figure) results.append(...chartFigure(answer.figure));
   if (answer.output) {
     const list = document.createElement('pre');
@@ -190,7 +257,8 @@ function compute(view) {
   }
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
-    : answer.output ? 'The cut list is made.' : 'The chart is drawn.';
+    : answer.tables.length > 0 ? `The settings are worked out. ${answer.notes.join(' ')}`
+      : answer.output ? 'The cut list is made.' : 'The chart is drawn.';
   // The first result in the page, and then on the screen: a task queued from the frame that
   // draws it runs once the frame is painted (bench/web_budget.mjs).
   if (firstResult) {

@@ -15,3 +15,12 @@ void write_json_string(std::FILE* out, const char* text) {
   }
   std::fputc('"', out);
 }
+
+void write_json_array(std::FILE* out, const char* const* texts, int count) {
+  std::fputc('[', out);
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) std::fputc(',', out);
+    write_json_string(out, texts[i]);
+  }
+  std::fputc(']', out);
+}

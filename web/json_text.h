@@ -8,4 +8,7 @@
 /// characters escaped.
 void write_json_string(std::FILE* out, const char* text);
 
+/// Writes the `count` texts at `texts` to `out` as a JSON array of strings.
+void write_json_array(std::FILE* out, const char* const* texts, int count);
+
 #endif  // WEB_JSON_TEXT_H

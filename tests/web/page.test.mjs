@@ -167,6 +167,148 @@ describe('Chart', () => {
   });
 });
 
+/// What the page shows in its tables, by table, column and CSV name: "mitered/A/tilt",
+/// "flat/left/miter_side".
+async function shownCells(page) {
+  return page.$$eval('[data-view]:not([hidden]) td [data-value]', (elements) => Object.fromEntries(
+    elements.map((e) => {
+      const table = e.closest('table').dataset;
+      const cell = e.closest('td').dataset;
+      return [`${table.joint ?? table.method}/${cell.board ?? cell.piece}/${e.dataset.value}`, e.textContent];
+    })));
+}
+
+/// What sawcorner prints for `args`, named as the page names it: its CSV's cuts (the measures
+/// left out, which the fields hold) and, for boards, its text's words for each board.
+function sawcornerCells(args) {
+  const csv = run(programs.sawcorner, [...args, '--format', 'csv']);
+  assert.equal(csv.status, 0, csv.stderr);
+  const [header, ...rows] = csv.stdout.trimEnd().split('\r\n').map((line) => line.split(','));
+  const measures = ['joint', 'board', 'method', 'piece', 'slope', 'plan_angle', 'corner', 'spring'];
+  const cells = {};
+  for (const row of rows) {
+    const field = Object.fromEntries(header.map((name, i) => [name, row[i]]));
+    for (const name of header.filter((n) => !measures.includes(n)))
+      cells[`${field.joint ?? field.method}/${field.board ?? field.piece}/${name}`] = field[name];
+  }
+  const words = { 'Edge against the gauge': 'edge_on_gauge', 'Face that comes out the longer': 'longer_face' };
+  const joints = { 'Mitered corner': 'mitered', 'Butted corner, whichever runs past': 'butted' };
+  for (const block of run(programs.sawcorner, args).stdout.split('\n\n')) {
+    const [heading, ...lines] = block.split('\n').map((line) => line.split(/ {2,}/));
+    const joint = joints[heading[0]];
+    for (const [label, a, b] of lines)
+      if (joint && words[label]) Object.assign(cells, { [`${joint}/A/${words[label]}`]: a, [`${joint}/B/${words[label]}`]: b });
+  }
+  return cells;
+}
+
+/// Every caption, heading, label and note of the view's tables is sawcorner's own text, and
+/// the note of a joint left out stands where sawcorner's text has it.
+async function expectSawcornerWords(page, args) {
+  const text = run(programs.sawcorner, args).stdout.replace(/\s+/g, ' ');
+  const words = await page.$$eval('[data-view]:not([hidden]) :is(caption, th, .note)',
+    (elements) => elements.map((e) => e.textContent.replace(/\s+/g, ' ')));
+  for (const word of words) assert.ok(text.includes(word), `'${word}' in sawcorner ${args.join(' ')}`);
+  assert.equal(await page.locator('[data-view]:not([hidden]) .note').count(),
+    text.includes('Butted corner: none') ? 1 : 0, args.join(' '));
+}
+
+/// Types the entries into the view, each field the case leaves out at its default, the
+/// choices made as the entries ask; sawcorner's arguments for the same.
+async function typeCorner(page, view, entries) {
+  const choice = { corner: 'sides' in entries ? '#corner-by-sides' : '#corner-by-angle',
+    crown: 'projection' in entries ? '#crown-by-measures' : '#crown-by-spring' };
+  await page.check(choice[view]);
+  if (view === 'crown') await page.check(`#crown-bevel-${entries.bevel ?? 'left'}`);
+  for (const name of await page.$$eval(`[data-view="${view}"] input:not([type="radio"]):enabled`, (inputs) => inputs.map((i) => i.name)))
+    await page.fill(`#${view}-${name}`, entries[name] ?? await page.$eval(`#${view}-${name}`, (e) => e.defaultValue));
+  return Object.entries(entries).flatMap(([name, value]) => [`--${name}`, value]);
+}
+
+describe('Any corner and crown molding', () => {
+  const cases = [
+    ['corner', {}],  // the fields' defaults, which are sawcorner's
+    ['corner', { slope: '60,75' }],  // a hopper whose ends are steeper than its sides
+    ['corner', { angle: '92', slope: '90' }],
+    ['corner', { sides: '6', slope: '80' }],
+    ['corner', { angle: '135', slope: '70,85', thickness: '19,25' }],
+    ['corner', { angle: '270', slope: '80' }],  // an outside corner
+    ['corner', { slope: '100,120' }],  // leaning in
+    ['corner', { angle: '89.99', slope: '-30,45', thickness: '1,4' }],
+    ['corner', { slope: '0' }],  // a flat frame: no butted joint, and the line that says why
+    ['corner', { angle: '180', slope: '70' }],  // a straight run: a square cut
+    ['crown', { crown: '38' }],
+    ['crown', { crown: '45', angle: '270' }],
+    ['crown', { crown: '38', angle: '92', bevel: 'right' }],
+    ['crown', { projection: '2.75', drop: '3.5', angle: '135' }],
+    ['crown', { crown: '52', angle: '180' }],  // a straight wall: square cuts, no sides
+    ['crown', { crown: '30', angle: '300', bevel: 'right' }],
+  ];
+  test('every setting as sawcorner prints it for the same options', async () => {
+    const pages = { corner: await open('?view=corner'), crown: await open('?view=crown') };
+    for (const [view, entries] of cases) {
+      const { page } = pages[view];
+      const args = await typeCorner(page, view, entries);
+      assert.deepEqual(await shownCells(page), sawcornerCells(args), `${view} ${args.join(' ')}`);
+      await expectSawcornerWords(page, args);
+    }
+    for (const { context, failures } of Object.values(pages)) {
+      assert.deepEqual(failures, []);
+      await context.close();
+    }
+  });
+
+  // view, field, text, and the other entries that sawcorner needs beside it.
+  const refusals = [
+    ['corner', 'angle', 'x'], ['corner', 'angle', ''], ['corner', 'angle', 'inf'],
+    ['corner', 'sides', '2'], ['corner', 'sides', '6.5'], ['corner', 'sides', ''],
+    ['corner', 'slope', 'abc'], ['corner', 'slope', ''], ['corner', 'slope', '60,'],
+    ['corner', 'slope', '1,2,3'], ['corner', 'slope', ' 30'], ['corner', 'slope', 'nan'],
+    ['corner', 'thickness', '0'], ['corner', 'thickness', '19,-1'], ['corner', 'thickness', '1,1001'],
+    ['crown', 'crown', '0'], ['crown', 'crown', '90'], ['crown', 'crown', 'abc'], ['crown', 'crown', ''],
+    ['crown', 'projection', '0', { drop: '3' }], ['crown', 'projection', '', { drop: '3' }],
+    ['crown', 'drop', '-1', { projection: '3' }], ['crown', 'drop', 'x', { projection: '3' }],
+    ['crown', 'angle', '90 deg'],
+  ];
+  test('a refused entry has sawcorner\'s message beside its field, and no result', async () => {
+    const pages = { corner: await open('?view=corner'), crown: await open('?view=crown') };
+    for (const [view, field, text, others = {}] of refusals) {
+      const { page } = pages[view];
+      const refused = run(programs.sawcorner, await typeCorner(page, view, { [field]: text, ...others }));
+      assert.equal(refused.status, 2, `${field} '${text}'`);
+      const message = await page.textContent(`[data-view="${view}"] [data-error="${field}"]`);
+      assert.equal(`sawcorner: ${message}\n`, refused.stderr);
+      assert.equal(await page.getAttribute(`#${view}-${field}`, 'aria-invalid'), 'true');
+      assert.equal(await page.locator(`[data-view="${view}"] [data-value]`).count(), 0);
+      assert.doesNotMatch(await page.textContent(`[data-view="${view}"]`), /NaN/);
+    }
+    for (const { context } of Object.values(pages)) await context.close();
+  });
+
+  // A corner that sawcorner refuses as having no joint (status 1), or options each right alone
+  // that it refuses together (status 2): its message beside the corner.
+  const corners = [
+    ['corner', { angle: '0' }], ['corner', { angle: '360' }], ['corner', { angle: '-90' }],
+    ['corner', { slope: '0,180' }], ['corner', { slope: '0,60' }],
+    ['corner', { angle: '180', slope: '60,75' }],
+    ['crown', { crown: '38', angle: '360' }],
+    ['crown', { projection: '1e-300', drop: '1e300' }],
+  ];
+  test('a corner with no joint has sawcorner\'s message, and no result', async () => {
+    const pages = { corner: await open('?view=corner'), crown: await open('?view=crown') };
+    for (const [view, entries] of corners) {
+      const { page } = pages[view];
+      const args = await typeCorner(page, view, entries);
+      const refused = run(programs.sawcorner, args);
+      assert.notEqual(refused.status, 0, args.join(' '));
+      assert.equal(`sawcorner: ${await page.textContent(`[data-view="${view}"] [data-error="corner"]`)}\n`, refused.stderr);
+      assert.equal(await page.locator(`[data-view="${view}"] [data-value]`).count(), 0);
+      assert.match(await page.textContent('#status'), /^No result: /);
+    }
+    for (const { context } of Object.values(pages)) await context.close();
+  });
+});
+
 describe('Refused entries', () => {
   // view, field, text; for the chart the message is sawchart's own for that option.
   const cases = [
@@ -216,6 +358,31 @@ describe('Addresses', () => {
     assert.equal(await page.isChecked('#chart-from-square'), true);
     assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg', '--sides',
       '6,8,12', '--slopes', '60:90:2.5', '--from-square']).stdout);
+    await context.close();
+  });
+
+  test('a link restores a corner\'s inputs and choices', async () => {
+    const links = [
+      ['?view=corner&angle=92&slope=60,75', ['--angle', '92', '--slope', '60,75'], { 'corner-by-angle': true, 'corner-angle': '92', 'corner-slope': '60,75' }],
+      ['?view=corner&sides=6&slope=80', ['--sides', '6', '--slope', '80'], { 'corner-by-sides': true, 'corner-sides': '6' }],
+      ['?view=crown&crown=38&angle=90', ['--crown', '38'], { 'crown-by-spring': true, 'crown-crown': '38', 'crown-bevel-left': true }],
+      ['?view=crown&projection=2.75&drop=3.5&angle=92&bevel=right', ['--projection', '2.75', '--drop', '3.5', '--angle', '92', '--bevel', 'right'],
+        { 'crown-by-measures': true, 'crown-drop': '3.5', 'crown-bevel-right': true }],
+    ];
+    const { page, context } = await open();
+    for (const [query, args, inputs] of links) {
+      await page.goto(`${server.origin}/${query}`);
+      await page.waitForSelector('td [data-value]');
+      for (const [id, value] of Object.entries(inputs))
+        assert.equal(await (value === true ? page.isChecked(`#${id}`) : page.inputValue(`#${id}`)), value, `${query} #${id}`);
+      assert.deepEqual(await shownCells(page), sawcornerCells(args), query);
+    }
+    // The choice the page shows leaves the other way's field out of the address, as sawcorner
+    // takes one of them.
+    assert.equal(await page.isVisible('#crown-crown'), false);
+    await page.check('#crown-by-spring');
+    await page.waitForURL((url) => url.searchParams.get('crown') === '38' && !url.searchParams.has('drop'));
+    assert.equal(await page.isVisible('#crown-drop'), false);
     await context.close();
   });
 
@@ -276,9 +443,38 @@ test('the keyboard alone reaches every view and field', async () => {
   await context.close();
 });
 
+test('the keyboard alone chooses a corner\'s way and the blade\'s tilt', async () => {
+  const { page, context } = await open('?view=corner');
+  const focused = () => page.evaluate(() => document.activeElement.id);
+  await page.focus('[data-view-link="corner"]');
+  await page.keyboard.press('Enter');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'corner-by-angle');
+  await page.keyboard.press('ArrowDown');  // the radio next in the group, chosen
+  assert.equal(await focused(), 'corner-by-sides');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'corner-sides');
+  await page.keyboard.type('6');
+  await page.keyboard.press('Tab');
+  await page.keyboard.type('80');
+  await page.waitForURL(/[?&]sides=6&slope=80(&|$)/);
+  assert.deepEqual(await shownCells(page), sawcornerCells(['--sides', '6', '--slope', '80']));
+
+  await page.focus('[data-view-link="crown"]');
+  await page.keyboard.press('Enter');
+  await page.focus('#crown-angle');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'crown-bevel-left');
+  await page.keyboard.press('ArrowRight');
+  await page.waitForURL(/[?&]bevel=right(&|$)/);
+  assert.deepEqual(await shownCells(page), sawcornerCells(['--crown', '38', '--bevel', 'right']));
+  await context.close();
+});
+
 describe('Every view, light and dark, phone and desktop', () => {
   const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
-    '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8', '?view=manual'];
+    '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8',
+    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=manual'];
   const sizes = [{ width: 360, height: 740 }, { width: 1280, height: 800 }];
   if (shots) mkdirSync(shots, { recursive: true });
   for (const colorScheme of ['light', 'dark']) {
