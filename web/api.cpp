@@ -82,11 +82,12 @@ const char* close_text(text_stream& s) {
 
 /// What a view gives: the refused entries' messages by field, or its results, and a figure.
 struct results {
-  text_stream errors;  // "field":"message" members
-  text_stream values;  // {"name", "label", "text", "unit", "figure"} items
-  text_stream figure;  // an SVG page
-  text_stream tables;  // {"key", "name", "caption", "column_key", "columns", "rows"} items
-  text_stream notes;   // texts
+  text_stream errors;    // "field":"message" members
+  text_stream values;    // {"name", "label", "text", "unit", "figure"} items
+  text_stream figure;    // an SVG page
+  text_stream tables;    // {"key", "name", "caption", "column_key", "columns", "rows"} items
+  text_stream notes;     // texts
+  text_stream measures;  // the measures as the text echoes them
   int error_count, value_count, table_count, note_count;
 };
 
@@ -383,8 +384,19 @@ void refuse_corner(results& r, corner_fault fault) {
   std::free(line.text);
 }
 
+/// The measures as sawcorner's text `text` echoes them, so that the page shows what it took
+/// (two slopes where a decimal comma was meant, a spring angle from the molding's measures):
+/// the lines between its title and its first table, each set apart by a blank line.
+void add_measures(results& r, const char* text) {
+  const char* start = std::strstr(text, "\n\n");
+  if (start == nullptr) return;
+  start += 2;
+  const char* end = std::strstr(start, "\n\n");
+  std::fwrite(start, 1, end != nullptr ? end - start : std::strlen(start), r.measures.file);
+}
+
 /// The settings of a corner of two boards or of crown molding, whichever the fields give, as
-/// sawcorner's CSV prints them, laid out in the tables of its text.
+/// sawcorner's CSV prints them, laid out in the tables of its text, and its text's measures.
 void corner_view(results& r, const entries& e) {
   corner_options options;
   if (!read_corner_fields(r, e, options)) return;
@@ -392,11 +404,17 @@ void corner_view(results& r, const entries& e) {
   const corner_cuts boards = options.is_crown ? corner_cuts{} : corner_angles(options.boards);
   const corner_fault fault = options.is_crown ? crown.fault : boards.fault;
   if (fault != corner_fault::none) return refuse_corner(r, fault);
-  text_stream csv = open_text();
-  if (options.is_crown)
-    write_crown(csv.file, options.molding, crown, options.decimals, corner_format::csv);
-  else
-    write_corner(csv.file, options.boards, boards, options.decimals, corner_format::csv);
+  text_stream csv = open_text(), text = open_text();
+  const auto write = [&](std::FILE* out, corner_format format) {
+    if (options.is_crown)
+      write_crown(out, options.molding, crown, options.decimals, format);
+    else
+      write_corner(out, options.boards, boards, options.decimals, format);
+  };
+  write(csv.file, corner_format::csv);
+  write(text.file, corner_format::text);
+  add_measures(r, close_text(text));
+  std::free(text.text);
   csv_rows rows = cut_csv(const_cast<char*>(close_text(csv)));
   if (options.is_crown) {
     add_tables(r, crown_layout, rows);
@@ -438,10 +456,11 @@ EMSCRIPTEN_KEEPALIVE char* saw_entries(std::size_t size) {
 /// call: {"errors": {field: message}} when an entry is refused, else {"values": [{"name",
 /// "label", "text", "unit", "figure"}], "tables": [{"key", "name", "caption", "column_key",
 /// "columns": [[name, label]], "rows": [{"label", "unit", "names", "cells": [[text]]}]}],
-/// "notes": [text], "figure": svg} as the view has them.
+/// "notes": [text], "figure": svg, "measures": text} as the view has them.
 EMSCRIPTEN_KEEPALIVE const char* saw_results() {
   const entries e = cut_entries(input != nullptr ? input : const_cast<char*>(""));
-  results r{open_text(), open_text(), open_text(), open_text(), open_text(), 0, 0, 0, 0};
+  results r{open_text(), open_text(), open_text(), open_text(), open_text(),
+            open_text(), 0,           0,           0,           0};
   const char* name = entry(e, "view");
   for (const view& v : views)
     if (std::strcmp(v.name, name) == 0) v.work(r, e);
@@ -451,9 +470,12 @@ EMSCRIPTEN_KEEPALIVE const char* saw_results() {
       json.file, "{\"errors\":{%s},\"values\":[%s],\"tables\":[%s],\"notes\":[%s],\"figure\":",
       close_text(r.errors), close_text(r.values), close_text(r.tables), close_text(r.notes));
   write_json_string(json.file, close_text(r.figure));
+  std::fputs(",\"measures\":", json.file);
+  write_json_string(json.file, close_text(r.measures));
   std::fputc('}', json.file);
   output = const_cast<char*>(close_text(json));
-  for (text_stream* t : {&r.errors, &r.values, &r.tables, &r.notes, &r.figure}) std::free(t->text);
+  for (text_stream* t : {&r.errors, &r.values, &r.tables, &r.notes, &r.figure, &r.measures})
+    std::free(t->text);
   return output;
 }
 

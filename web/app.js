@@ -186,7 +186,9 @@ function resultTable(table) {
         value.dataset.value = row.names[i];
         value.textContent = text;
         cell.append(i > 0 ? ' ' : '', value);
-        if (i === 0 && row.unit) cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
+        if (i === 0 && row.unit) {
+          cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
+        }
       });
     });
   }
@@ -242,6 +244,12 @@ function compute(view) {
     return;
   }
   results.replaceChildren(...answer.values.map(settingCard), ...answer.tables.map(resultTable));
+  if (answer.measures) {
+    // What the command took, as its text echoes it.
+    const measures = Object.assign(document.createElement('p'), { className: 'measures', textContent: answer.measures });
+    measures.dataset.value = 'measures';
+    results.prepend(measures);
+  }
   for (const note of answer.notes) {
     results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note }));
   }

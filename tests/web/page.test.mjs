@@ -202,10 +202,14 @@ function sawcornerCells(args) {
   return cells;
 }
 
-/// Every caption, heading, label and note of the view's tables is sawcorner's own text, and
-/// the note of a joint left out stands where sawcorner's text has it.
+/// The measures above the tables are those sawcorner's text echoes; every caption, heading,
+/// label and note of the tables is its own text, and the note of a joint left out stands where
+/// its text has it.
 async function expectSawcornerWords(page, args) {
-  const text = run(programs.sawcorner, args).stdout.replace(/\s+/g, ' ');
+  const printed = run(programs.sawcorner, args).stdout;
+  assert.equal(await page.textContent('[data-view]:not([hidden]) [data-value="measures"]'),
+    printed.split('\n\n')[1], args.join(' '));
+  const text = printed.replace(/\s+/g, ' ');
   const words = await page.$$eval('[data-view]:not([hidden]) :is(caption, th, .note)',
     (elements) => elements.map((e) => e.textContent.replace(/\s+/g, ' ')));
   for (const word of words) assert.ok(text.includes(word), `'${word}' in sawcorner ${args.join(' ')}`);
@@ -235,6 +239,7 @@ describe('Any corner and crown molding', () => {
     ['corner', { angle: '270', slope: '80' }],  // an outside corner
     ['corner', { slope: '100,120' }],  // leaning in
     ['corner', { angle: '89.99', slope: '-30,45', thickness: '1,4' }],
+    ['corner', { slope: '22,5' }],  // two slopes, as sawcorner reads it, which the measures show
     ['corner', { slope: '0' }],  // a flat frame: no butted joint, and the line that says why
     ['corner', { angle: '180', slope: '70' }],  // a straight run: a square cut
     ['crown', { crown: '38' }],
