@@ -154,32 +154,29 @@ void write_crown_text(std::FILE* out, const crown& c, const crown_cuts& cuts, in
                corner_name(c.wall_angle));
   std::fprintf(out, "The blade tilts %s\n", c.bevel_right ? "right" : "left");
   constexpr int label = 30, column = 18;
+  const auto row = [out](const char* name, const char* left, const char* right) {
+    std::fprintf(out, "%-*s%-*s%s\n", label, name, column, left, right);
+  };
   const crown_cut &fl = cuts.flat[left_piece], &fr = cuts.flat[right_piece];
-  std::fprintf(out, "\n%-*s%-*s%s\n", label, "Flat, back on the table", column, "Left piece",
-               "Right piece");
-  std::fprintf(out, "%-*s%-*s%s\n", label, "Miter from square", column,
-               sided(fl.miter, fl.miter_side, decimals).text,
-               sided(fr.miter, fr.miter_side, decimals).text);
-  std::fprintf(out, "%-*s%-*s%s\n", label, "Bevel from vertical", column,
-               sided(fl.bevel, fl.bevel_side, decimals).text,
-               sided(fr.bevel, fr.bevel_side, decimals).text);
-  std::fprintf(out, "%-*s%-*s%s\n", label, "Against the fence", column,
-               worded(edge_name(fl.fence_edge), "edge").text,
-               worded(edge_name(fr.fence_edge), "edge").text);
-  std::fprintf(out, "%-*s%-*s%s\n", label, "Keep", column,
-               worded(side_name(fl.kept_side), "side").text,
-               worded(side_name(fr.kept_side), "side").text);
+  std::fputc('\n', out);
+  row("Flat, back on the table", "Left piece", "Right piece");
+  row("Miter from square", sided(fl.miter, fl.miter_side, decimals).text,
+      sided(fr.miter, fr.miter_side, decimals).text);
+  row("Bevel from vertical", sided(fl.bevel, fl.bevel_side, decimals).text,
+      sided(fr.bevel, fr.bevel_side, decimals).text);
+  row("Against the fence", worded(edge_name(fl.fence_edge), "edge").text,
+      worded(edge_name(fr.fence_edge), "edge").text);
+  row("Keep", worded(side_name(fl.kept_side), "side").text,
+      worded(side_name(fr.kept_side), "side").text);
   const crown_cut &nl = cuts.nested[left_piece], &nr = cuts.nested[right_piece];
   std::fputs(
       "\nNested, upside down and backwards: the wall edge against the fence, the\n"
       "ceiling edge on the table, the blade upright\n",
       out);
-  std::fprintf(out, "%-*s%-*s%s\n", label, "Miter from square", column,
-               sided(nl.miter, nl.miter_side, decimals).text,
-               sided(nr.miter, nr.miter_side, decimals).text);
-  std::fprintf(out, "%-*s%-*s%s\n", label, "Keep", column,
-               worded(side_name(nl.kept_side), "side").text,
-               worded(side_name(nr.kept_side), "side").text);
+  row("Miter from square", sided(nl.miter, nl.miter_side, decimals).text,
+      sided(nr.miter, nr.miter_side, decimals).text);
+  row("Keep", worded(side_name(nl.kept_side), "side").text,
+      worded(side_name(nr.kept_side), "side").text);
 }
 
 void write_crown_csv(std::FILE* out, const crown& c, const crown_cuts& cuts, int decimals) {
