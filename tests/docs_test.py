@@ -279,7 +279,7 @@ for unit in ("mm", "cm", "m", "in"):
 limits_fact = f"is at most {limits[0]}, {limits[1]}, {limits[2]} or {limits[3]}"
 check(limits_fact in cuts_manual, f"sawcuts.1 does not say: {limits_fact}")
 readme_limits = f"up to {limits[2]} or {limits[3]}"
-check(readme_limits in readme_section(read("README.md"), "## A chart and a cut list"),
+check(readme_limits in readme_section(read("README.md"), "## A chart, a cut list and any corner"),
       f"README.md does not say: {readme_limits}")
 heights_fact = f"(default {heights[0]}, {heights[1]}, {heights[2]} or {heights[3]})"
 check(heights_fact in cuts_manual, f"sawcuts.1 does not say: {heights_fact}")
