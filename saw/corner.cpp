@@ -19,9 +19,6 @@
 
 namespace {
 
-constexpr double half_turn = 180.0;
-constexpr double square_cut = 90.0;
-
 /// A slope reduced exactly to (-180, 180], and its direction.
 struct slope {
   double degrees;
@@ -29,7 +26,7 @@ struct slope {
 };
 
 slope reduced(double degrees) {
-  double r = std::remainder(degrees, 2 * half_turn);  // exact
+  double r = std::remainder(degrees, full_turn);  // exact
   if (r == -half_turn) r = half_turn;
   return {r, direction_of(r)};
 }
@@ -61,7 +58,7 @@ decision decide(const corner& c) {
   if (!std::isfinite(a.degrees) || !std::isfinite(b.degrees) || !std::isfinite(c.thickness[0]) ||
       !std::isfinite(c.thickness[1]) || !(thin > 0) || !(thicker(c) <= most_thickness_ratio * thin))
     return {corner_shape::none, corner_fault::measures};
-  if (!(c.plan_angle > 0 && c.plan_angle < 2 * half_turn))
+  if (!(c.plan_angle > 0 && c.plan_angle < full_turn))
     return {corner_shape::none, corner_fault::plan_angle};
   const bool alike = a.degrees == b.degrees;
   const bool opposite = std::fabs(a.degrees - b.degrees) == half_turn;
@@ -91,8 +88,8 @@ constexpr int near_flat_exponent = -500;
 
 seen_from seen_from_board(const corner& c, int first) {
   const int second = 1 - first;
-  double a = std::remainder(c.slope[first], 2 * half_turn);
-  double b = std::remainder(c.slope[second], 2 * half_turn);
+  double a = std::remainder(c.slope[first], full_turn);
+  double b = std::remainder(c.slope[second], full_turn);
   const double larger = std::fmax(std::fabs(a), std::fabs(b));
   if (larger > 0 && std::ilogb(larger) < near_flat_exponent) {
     const int scale = near_flat_exponent - std::ilogb(larger);
@@ -173,7 +170,7 @@ in_board halving_normal(const seen_from& v) {
 board_cut read_cut(const in_board& n, bool outside_is_joint_face) {
   const bool top_edge_longer = !(n.up > 0);
   const double across = std::fabs(n.up);
-  const double gauge = across == 0 ? square_cut : to_degrees(std::atan2(n.along, across));
+  const double gauge = across == 0 ? upright : to_degrees(std::atan2(n.along, across));
   const double lean = to_degrees(std::atan2(std::fabs(n.into), std::hypot(n.along, n.up)));
   const bool joint_face_longer = outside_is_joint_face ? n.into > 0 : n.into < 0;
   return {top_edge_longer ? gauge : -gauge,
@@ -256,11 +253,11 @@ corner_cuts corner_angles(const corner& c) {
 
 crown_cuts crown_angles(const crown& c) {
   crown_cuts cuts{};
-  if (!(c.spring > 0 && c.spring < square_cut)) {
+  if (!spring_taken(c.spring)) {
     cuts.fault = corner_fault::measures;
     return cuts;
   }
-  const double slope = square_cut - c.spring;
+  const double slope = upright - c.spring;
   const corner boards{c.wall_angle, {slope, slope}, {1, 1}};
   const decision d = decide(boards);
   cuts.fault = d.fault;

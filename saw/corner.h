@@ -65,6 +65,14 @@ enum class saw_side { none, left, right };
 /// The edge of a crown molding that touches the ceiling or the wall when it is up.
 enum class crown_edge { ceiling, wall };
 
+/// The spring angles a crown molding can have, both left out: a molding lies between the wall
+/// and the ceiling, flat on neither.
+constexpr double least_spring = 0;
+constexpr double most_spring = 90;
+
+/// Whether `spring` lies above least_spring and below most_spring.
+constexpr bool spring_taken(double spring) { return spring > least_spring && spring < most_spring; }
+
 /// Crown molding at a wall corner, cut on a compound miter saw.
 struct crown {
   double spring;      ///< of the molding's back from the wall, above 0 and below 90: 38 for 52/38

@@ -2,30 +2,13 @@
 
 #include <cstdlib>
 
+#include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
 namespace {
 
-// The largest double has 309 digits before the point; with a sign, the point, the most
-// decimals and the NUL it takes 318 characters.
-constexpr int measure_size = 320;
-
-/// A measure as given, with the fewest decimals (at most the most a cut takes) that show the
-/// same number as all of them: 90, 22.5, 89.51.
-struct measure_text {
-  char text[measure_size];
-};
-
-measure_text measure(double value) {
-  measure_text shown;
-  std::snprintf(shown.text, sizeof shown.text, "%.*f", most_corner_decimals, value);
-  const double full = std::strtod(shown.text, nullptr);
-  for (int decimals = 0; decimals <= most_corner_decimals; ++decimals) {
-    std::snprintf(shown.text, sizeof shown.text, "%.*f", decimals, shown_setting(value, decimals));
-    if (std::strtod(shown.text, nullptr) == full) break;
-  }
-  return shown;
-}
+/// A measure as given: the fewest decimals, at most the most a cut takes, that show it.
+measure_text measure(double value) { return ::measure(value, most_corner_decimals); }
 
 /// A cut as printed: to `decimals` decimals, never "-0".
 struct cut_text {
@@ -44,7 +27,7 @@ bool prints_as(double degrees, int decimals, double value) {
   return shown == value || shown == -value;
 }
 
-constexpr double square_gauge = 90.0;
+constexpr double square_gauge = upright;
 
 const char* const board_names[2] = {"A", "B"};
 
@@ -56,8 +39,8 @@ void write_joint_table(std::FILE* out, const char* heading, const joint_cuts& jo
   std::fprintf(out, "%-*s%*s%*s deg\n", label, "Miter gauge angle", column,
                cut(a.miter_gauge, decimals).text, column, cut(b.miter_gauge, decimals).text);
   std::fprintf(out, "%-*s%*s%*s deg\n", label, "Miter gauge angle from square", column,
-               cut(square_gauge - a.miter_gauge, decimals).text, column,
-               cut(square_gauge - b.miter_gauge, decimals).text);
+               cut(from_square(a.miter_gauge), decimals).text, column,
+               cut(from_square(b.miter_gauge), decimals).text);
   std::fprintf(out, "%-*s%*s%*s deg\n", label, "Blade tilt", column, cut(a.tilt, decimals).text,
                column, cut(b.tilt, decimals).text);
   std::fprintf(out, "%-*s%*s%*s\n", label, "Edge against the gauge", column,
@@ -94,7 +77,7 @@ void write_corner_csv(std::FILE* out, const corner& c, const corner_cuts& cuts, 
       std::fprintf(out, "%s,%s,%s,%s,%s,%s,%s\r\n", j.name, board_names[board],
                    measure(c.slope[board]).text, measure(c.plan_angle).text,
                    cut(b.miter_gauge, decimals).text,
-                   cut(square_gauge - b.miter_gauge, decimals).text, cut(b.tilt, decimals).text);
+                   cut(from_square(b.miter_gauge), decimals).text, cut(b.tilt, decimals).text);
     }
   }
 }

@@ -12,7 +12,6 @@ namespace {
 // lacks.
 constexpr double degrees_to_radians = __builtin_bit_cast(double, 0x3F91DF46A2529D44ull);
 constexpr double radians_to_degrees = __builtin_bit_cast(double, 0x404CA5DC1A63C1E6ull);
-constexpr double quarter_turn = 90.0;
 
 }  // namespace
 
@@ -20,7 +19,7 @@ direction direction_of(double degrees) {
   // degrees = 90 q + r exactly, |r| <= 45; remquo gives at least the lowest three bits of q,
   // with its sign, and two are enough to name the quadrant.
   int quotient = 0;
-  const double r = std::remquo(degrees, quarter_turn, &quotient);
+  const double r = std::remquo(degrees, upright, &quotient);
   const double c = std::cos(r * degrees_to_radians);
   const double s = std::sin(r * degrees_to_radians);
   // tan(90 q + r) is tan r for even q and -1 / tan r for odd q; on an axis it is 0 or infinite.

@@ -2,6 +2,12 @@
 #ifndef SAW_DEGREES_H
 #define SAW_DEGREES_H
 
+/// The turns that every angle of the system is measured against, in degrees: a side or a blade
+/// standing upright, and a square cut, are a quarter turn.
+constexpr double full_turn = 360;
+constexpr double half_turn = 180;
+constexpr double upright = 90;
+
 /// The direction of an angle: its cosine, its sine and the sign of its tangent.
 struct direction {
   double cos;

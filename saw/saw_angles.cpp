@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr double half_turn = 180.0;
-constexpr double upright = 90.0;
-
 /// Butting one board's end against the next board's face puts the cut in that face's plane, so
 /// the blade leans 90 less the angle between the two boards, which is twice the miter's lean.
 /// Where the slope's tangent is negative (slopes below 0 or above 90) the lean changes side.
@@ -55,4 +52,8 @@ gauge_and_tilt on_edge(double miter_gauge, double tilt) {
   const direction lean = direction_of(tilt);
   return {to_degrees(std::atan(lean.cos * gauge.sin / lean.sin)),
           to_degrees(std::asin(lean.cos * gauge.cos))};
+}
+
+double from_square(double miter_gauge) {
+  return miter_gauge < 0 ? -upright - miter_gauge : upright - miter_gauge;
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 void print_setting(std::FILE* out, const char* label, double degrees) {
@@ -24,4 +25,22 @@ double shown_setting(double degrees, int decimals) {
     if (std::strspn(text, "-0.") == std::strlen(text)) return 0.0;
   }
   return degrees;
+}
+
+int fewest_decimals(double degrees, int most) {
+  char text[measure_size];
+  std::snprintf(text, sizeof text, "%.*f", most, degrees);
+  const double full = std::strtod(text, nullptr);
+  for (int decimals = 0; decimals < most; ++decimals) {
+    std::snprintf(text, sizeof text, "%.*f", decimals, degrees);
+    if (std::strtod(text, nullptr) == full) return decimals;
+  }
+  return most;
+}
+
+measure_text measure(double degrees, int most) {
+  measure_text shown;
+  const int decimals = fewest_decimals(degrees, most);
+  std::snprintf(shown.text, sizeof shown.text, "%.*f", decimals, shown_setting(degrees, decimals));
+  return shown;
 }

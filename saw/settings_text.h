@@ -2,6 +2,7 @@
 #ifndef SAW_SETTINGS_TEXT_H
 #define SAW_SETTINGS_TEXT_H
 
+#include <cstddef>
 #include <cstdio>
 
 #include "saw/saw_angles.h"
@@ -13,6 +14,20 @@ constexpr int setting_decimals = 4;
 /// print as a negative zero ("-0.0000"), and a NaN without its sign, so that every platform
 /// prints "nan".
 double shown_setting(double degrees, int decimals);
+
+/// The fewest decimals, 0 to `most` (at most 17), with which `degrees` prints as the same
+/// number as with `most`: 0 for 90, 1 for 22.5, all of `most` for 1/3.
+int fewest_decimals(double degrees, int most);
+
+/// Room for a measure as shown: the largest double's 309 digits, a sign, a point, 17 decimals.
+constexpr std::size_t measure_size = 330;
+
+/// A measure as given, with its fewest decimals up to `most`, never "-0": 90, 22.5, 89.51.
+struct measure_text {
+  char text[measure_size];
+};
+
+measure_text measure(double degrees, int most);
 
 /// Writes "label = 12.3456 deg" and a line end to `out`, never "-0.0000".
 void print_setting(std::FILE* out, const char* label, double degrees);

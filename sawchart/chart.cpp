@@ -5,7 +5,6 @@
 #include <iterator>
 
 #include "saw/settings_text.h"
-#include "vio/vio.h"
 
 const chart_setting chart_settings[3] = {
     {&saw_settings::miter_gauge, nullptr, "Miter gauge angle from the blade (90 is a square cut)",
@@ -48,7 +47,7 @@ double degrees_read(const chart_options& options, const chart_setting& setting, 
     return crown_angles({options.springs[column], row, false}).flat[left_piece].*
            setting.crown_value;
   const double degrees = saw_angles(options.sides[column], row).*setting.value;
-  return from_square && setting.heading_from_square != nullptr ? 90 - degrees : degrees;
+  return from_square && setting.heading_from_square != nullptr ? ::from_square(degrees) : degrees;
 }
 
 double value_read(const chart_options& options, const chart_setting& setting, bool from_square,
@@ -56,7 +55,7 @@ double value_read(const chart_options& options, const chart_setting& setting, bo
   return shown_setting(degrees_read(options, setting, from_square, column, row), options.decimals);
 }
 
-int fewest_decimals(double value) { return std::min(vio::vdec(value, "lf"), 4); }
+int label_decimals(double value) { return fewest_decimals(value, 4); }
 
 }  // namespace
 
@@ -74,7 +73,7 @@ column_text column_label(const chart_options& options, std::size_t column) {
   column_text label;
   if (options.kind == chart_kind::crown) {
     const double spring = options.springs[column];
-    std::snprintf(label.text, sizeof label.text, "%.*f", fewest_decimals(spring), spring);
+    std::snprintf(label.text, sizeof label.text, "%.*f", label_decimals(spring), spring);
   } else {
     std::snprintf(label.text, sizeof label.text, "%d", options.sides[column]);
   }
@@ -89,7 +88,7 @@ const char* chart_heading(const chart_options& options, const chart_setting& set
 int row_decimals(const chart_options& options) {
   int decimals = 0;
   for (std::size_t row = 0; row < options.row_count; ++row)
-    decimals = std::max(decimals, fewest_decimals(row_at(options, row)));
+    decimals = std::max(decimals, label_decimals(row_at(options, row)));
   return decimals;
 }
 

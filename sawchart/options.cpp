@@ -59,7 +59,6 @@ constexpr format_name formats[] = {
 constexpr const char* default_sides = "4-10";
 constexpr const char* default_slopes = "0:90:5";
 constexpr const char* default_corners = "60:180:5";
-constexpr double full_turn = 360, upright = 90;
 constexpr int default_decimals = 2;
 
 bool parse_sides(const char* list, chart_options& options, command::message& error) {

@@ -70,7 +70,6 @@ constexpr format_name formats[] = {{"text", corner_format::text}, {"csv", corner
 constexpr double default_slope = 30;
 constexpr double default_angle = 90;
 constexpr int default_decimals = 4;
-constexpr double half_turn = 180, full_turn = 360, upright = 90;
 
 /// One real, or two separated by a comma: how many, or 0 where the text is neither.
 int read_reals(const char* text, double (&values)[2]) {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "saw/lengths.h"
-#include "sawcuts/cut_list.h"
+#include "saw/cut_list.h"
 
 /// One answer line as read: its text, or nullptr for an empty answer or the end of the input
 /// (which take the default), and whether the line was longer than its buffer and cut short.

@@ -7,7 +7,7 @@
 #include "command/command.h"
 #include "saw/settings_text.h"
 #include "sawcuts/answers.h"
-#include "sawcuts/cut_list.h"
+#include "saw/cut_list.h"
 #include "vio/vio.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "saw/lengths.h"
-#include "sawcuts/cut_list.h"
+#include "saw/cut_list.h"
 
 // The defaults of the answers: the planter of sawangles' worked example, and the units' own
 // defaults for its lengths.

@@ -289,7 +289,12 @@ def main():
             fields = row.split(",")
             if case[0] == "corner":
                 joint, board, gauge, tilt = want
-                checks = [(fields[4], gauge), (fields[5], 90 - gauge), (fields[6], tilt)]
+                # From square a gauge reads 90 less its size, on its own side of square; one
+                # that prints as 0 from the blade (a cut along the board) is 90 either side.
+                from_square = 90 - gauge if gauge >= 0 else -90 - gauge
+                if is_right("0", gauge, decimals) and abs(Fraction(fields[5])) == 90:
+                    from_square = Fraction(fields[5])
+                checks = [(fields[4], gauge), (fields[5], from_square), (fields[6], tilt)]
                 if fields[:2] != [joint, board]:
                     complain(case, f"row {row!r} where the reference has {joint} {board}")
             else:

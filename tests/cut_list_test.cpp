@@ -1,7 +1,7 @@
 // The cut list against a 3D model of the form built from first principles: the planes of one
 // board's faces, of its level top and bottom and of the corners' miters, their corners found
 // where three planes meet, and the boards laid head to tail on a plank with a kerf between.
-#include "sawcuts/cut_list.h"
+#include "saw/cut_list.h"
 
 #include <gtest/gtest.h>
 

@@ -114,6 +114,42 @@ TEST(ShownSetting, NoNegativeZeroNoSignedNan) {
   EXPECT_EQ(printed(-std::numeric_limits<double>::quiet_NaN()), "nan");
 }
 
+// A gauge read from square is set to its size from square on its own side: past square the other
+// way (leaning-in sides, a bottom edge on the gauge) it reads as far on the other side.
+TEST(FromSquare, TheReadingAGaugeIsSetTo) {
+  const struct {
+    double from_blade;
+    const char* from_square;
+  } table[] = {
+      {84.2749, "5.7251"},    // six sides at 80
+      {90, "0.0000"},         // a square cut
+      {-80.1489, "-9.8511"},  // an outside corner at 80: never 170.1489
+      {-87.1201, "-2.8799"},  // six sides leaning in at 95
+      {-90, "0.0000"},        // square, the other way: no "-0.0000"
+      {1e-300, "90.0000"},    // a cut along the board
+      {std::numeric_limits<double>::quiet_NaN(), "nan"},
+  };
+  for (const auto& row : table)
+    EXPECT_EQ(printed(from_square(row.from_blade)), row.from_square) << row.from_blade;
+}
+
+TEST(FewestDecimals, AsFewAsShowTheSameNumber) {
+  const struct {
+    double value;
+    int most;
+    const char* shown;
+  } table[] = {
+      {90, 6, "90"},          {22.5, 6, "22.5"},   {89.51, 6, "89.51"},
+      {1.0 / 3, 4, "0.3333"}, {38.00001, 4, "38"},  // no more than `most` shows
+      {-0.0000001, 6, "0"},
+  };
+  for (const auto& row : table) EXPECT_STREQ(measure(row.value, row.most).text, row.shown);
+  // The largest measure there is, whole: 309 digits and all the decimals asked for.
+  const std::string largest = measure(std::numeric_limits<double>::max(), 17).text;
+  EXPECT_EQ(largest.substr(0, 6), "179769");
+  EXPECT_EQ(largest.size(), 309u);
+}
+
 // The cut plane that a table saw makes, worked out in 3D: the blade's plane contains the feed
 // direction (x on the table) and leans `tilt` from vertical; the board's edge rides on the gauge
 // face, `gauge` from the blade. The normal is given in the board's own frame: along its edge,

@@ -18,7 +18,7 @@
 #include "sawchart/options.h"
 #include "sawcorner/options.h"
 #include "sawcuts/answers.h"
-#include "sawcuts/cut_list.h"
+#include "saw/cut_list.h"
 #include "sawcuts/dialogue.h"
 #include "web/csv_rows.h"
 #include "web/entries.h"

@@ -1,4 +1,4 @@
-#include "sawcuts/cut_list.h"
+#include "saw/cut_list.h"
 
 #include <algorithm>
 #include <cmath>
