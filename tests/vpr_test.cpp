@@ -123,6 +123,36 @@ TEST(Vpr, SeparatorsOnlyInTheIntegerPartOfTheNumber) {
   expect_all(table);
 }
 
+/// The C library's "%.*f" text of the value with so many decimals, its digits grouped.
+std::string c_fixed(int decimals, double value) {
+  return grouped(c_printf("%.*f", decimals, value));
+}
+
+// With 'f', and for the mantissa of the engineering form, the text is written from the digits
+// that the fewest-decimals search worked out, and the C library's conversion is left out: each
+// row's text is the C library's with the decimals that vdec finds.
+TEST(Vpr, TextsFromTheSearchsDigitsAreTheCLibrarys) {
+  const printing table[] = {
+      {"", of(1.0 / 3), "lf", c_fixed(9, 1.0 / 3)},
+      {"", of(0.000000001), "lf", c_fixed(9, 0.000000001)},    // zeros before the digits
+      {"", of(0.9999999999), "lf", c_fixed(0, 0.9999999999)},  // rounds up to "1"
+      {"", of(-0.0), "lf", c_fixed(0, -0.0)},                  // "-0": the sign bit is written
+      {"", of(-1e-10), "lf", c_fixed(0, -1e-10)},              // and so for a value rounding to 0
+      {"", of(0.5), "lf", c_fixed(1, 0.5)},  // a tie at no decimals was left to the C library
+      {"", of(-2.000000001), "lf", c_fixed(9, -2.000000001)},
+      {"", of(1234567.0625), "lF", c_fixed(4, 1234567.0625)},
+      {"", of(4503599627370495.0), "lf", c_fixed(0, 4503599627370495.0)},  // 2^52 - 1
+      {"", of(4503599627370496.0), "lf", c_fixed(0, 4503599627370496.0)},  // 2^52: the C library
+      {"", of(450359962737.0496), "lf", c_fixed(4, 450359962737.0496)},
+      {"", of(0.1f), "f", c_fixed(1, 0.1f)},
+      {"", of(-1234.5f), "F", c_fixed(1, -1234.5f)},
+      {"", of(999.9999999999), "le", c_printf("%.0f E0", 999.9999999999)},  // "1000 E0"
+      {"", of(-0.00012345), "le", c_printf("%.2f E-6", -123.45)},
+      {"", of(-1234.5f), "e", c_printf("%.4f E3", -1.2345f)},
+  };
+  expect_all(table);
+}
+
 TEST(Vpr, CompleteFormatsConvertAsTheCLibraryDoes) {
   const printing table[] = {
       {"", of<std::int16_t>(42), "%5d", c_printf("%5d", 42)},

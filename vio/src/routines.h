@@ -22,8 +22,17 @@ enum class trials { filtered, plain };
 int fewest_decimals(const void* value, const char* format, std::FILE* out,
                     trials how = trials::filtered);
 
+/// What the search found: the fewest decimals and, for a finite value under 'f' or 'F' whose
+/// passing trial the double arithmetic decided from its digits, those digits of the text that
+/// "%.*f" makes with that many decimals: |value| x 10^decimals rounded to the nearest integer.
+struct decimals_found {
+  int decimals;
+  bool has_digits;
+  std::uint64_t digits;
+};
+
 /// vdec for a format already classified as `code`, whose conversion letter is `letter`.
-int fewest_decimals(std::int8_t code, char letter, const void* value, trials how);
+decimals_found fewest_decimals(std::int8_t code, char letter, const void* value, trials how);
 
 /// vpr, writing to `out`.
 void print_value(std::FILE* out, const char* name, const void* value, const char* format,

@@ -137,8 +137,10 @@ bool plain_trial(const search& s, int decimals) {
 enum class verdict { passes, fails, unsure };
 
 /// The trial worked out in double arithmetic for a finite value; unsure where the error
-/// bounds leave it open.
-verdict filtered_trial(const search& s, int decimals) {
+/// bounds leave it open. When the verdict of an 'f' or 'F' trial rests on the text's digits,
+/// they are left in `digits`: away from a tie the rounding of y cannot move n, so n is
+/// |value| x 10^decimals rounded to the nearest integer exactly, as the C library rounds it.
+verdict filtered_trial(const search& s, int decimals, double& digits) {
   int shift = decimals;  // the text's digits are |value| x 10^shift rounded to an integer
   if (s.fixed) {
     if (s.magnitude >= 0x1p52) return reproduces(s, s.wide) ? verdict::passes : verdict::fails;
@@ -168,12 +170,13 @@ verdict filtered_trial(const search& s, int decimals) {
   if (0.5 - off <= y * 0x1p-50) return verdict::unsure;
   // The text's value, correctly rounded as strtod reads it.
   const double read = shift >= 0 ? n / table.power[shift] : n * table.power[-shift];
+  if (s.fixed) digits = n;
   return reproduces(s, std::copysign(read, s.wide)) ? verdict::passes : verdict::fails;
 }
 
 }  // namespace
 
-int fewest_decimals(std::int8_t code, char letter, const void* value, trials how) {
+decimals_found fewest_decimals(std::int8_t code, char letter, const void* value, trials how) {
   search s{};
   s.code = code;
   s.letter = letter;
@@ -184,7 +187,7 @@ int fewest_decimals(std::int8_t code, char letter, const void* value, trials how
     s.wide = load(conv_double, value).real;
   }
   // "inf" and "nan" never read back closer than a NaN.
-  if (!std::isfinite(s.wide)) return 10;
+  if (!std::isfinite(s.wide)) return {10, false, 0};
   s.magnitude = std::fabs(s.wide);
   s.fixed = letter == 'f' || letter == 'F';
   s.unit = code == conv_float ? 0x1p-20 : 0x1p-48;
@@ -193,16 +196,21 @@ int fewest_decimals(std::int8_t code, char letter, const void* value, trials how
   s.decade = s.fixed || how == trials::plain ? no_decade : decade_of(s.magnitude);
 
   for (int decimals = 0; decimals <= 9; ++decimals) {
-    const verdict v = how == trials::filtered ? filtered_trial(s, decimals) : verdict::unsure;
-    if (v == verdict::passes || (v == verdict::unsure && plain_trial(s, decimals))) return decimals;
+    double digits = -1;  // none until a filtered trial works them out
+    const verdict v =
+        how == trials::filtered ? filtered_trial(s, decimals, digits) : verdict::unsure;
+    if (v == verdict::passes && digits >= 0)
+      return {decimals, true, static_cast<std::uint64_t>(digits)};
+    if (v == verdict::passes || (v == verdict::unsure && plain_trial(s, decimals)))
+      return {decimals, false, 0};
   }
-  return 10;
+  return {10, false, 0};
 }
 
 int fewest_decimals(const void* value, const char* format, std::FILE* out, trials how) {
   const std::int8_t code = classify(format, out);
   const char* letter = first_real_letter(format);
-  return letter == nullptr ? 10 : fewest_decimals(code, *letter, value, how);
+  return letter == nullptr ? 10 : fewest_decimals(code, *letter, value, how).decimals;
 }
 
 }  // namespace vio::internal

@@ -1,6 +1,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <string_view>
@@ -125,15 +126,52 @@ bool convert_variable(value_text& text, const contents& v, const format_spec& sp
   return false;
 }
 
+// The digits of a search's text: the search's integers stay at or below 2^52, 16 digits, and
+// room is kept for any 64-bit one; with a sign, a point and nine decimals they fit the text.
+constexpr std::size_t longest_digits = 20;
+static_assert(1 + longest_digits + 1 + 9 <= longest_plain_text);
+
+/// The text that "%.*f" makes of a finite value from its digits, |value| x 10^decimals rounded
+/// to an integer: a '-' whenever the sign bit is set (-0 and values that round to zero
+/// included), the integer part, a zero when it has no digits, then a point and the decimals,
+/// zeros first where the digits are fewer. A precision of zero writes no point.
+void write_fixed(value_text& text, bool negative, std::uint64_t digits, int decimals) {
+  char written[longest_digits];
+  const char* const written_end = std::to_chars(written, written + longest_digits, digits).ptr;
+  const int count = static_cast<int>(written_end - written);
+  const int integer_digits = count > decimals ? count - decimals : 0;
+  char* out = text.data;
+  if (negative) *out++ = '-';
+  if (integer_digits == 0) *out++ = '0';
+  const char* from = written;
+  for (; from < written + integer_digits; ++from) *out++ = *from;
+  if (decimals > 0) {
+    *out++ = '.';
+    for (int zeros = decimals - (count - integer_digits); zeros > 0; --zeros) *out++ = '0';
+    for (; from < written_end; ++from) *out++ = *from;
+  }
+  *out = '\0';
+  text.size = static_cast<std::size_t>(out - text.data);
+}
+
+/// "%.*f" of a real with the decimals found for it: from the search's digits where it worked
+/// them out, from the C library where it did not.
+bool convert_fixed(value_text& text, double x, const decimals_found& found) {
+  if (!found.has_digits) return convert(text, "%.*f", found.decimals, x);
+  write_fixed(text, std::signbit(x), found.digits, found.decimals);
+  return true;
+}
+
 /// The mantissa takes the fewest decimals as "f" would for a 32-bit real, "lf" for 64 bits, and
 /// the text is what "%.*f E%d" makes of mantissa and exponent (the exponent written here).
 bool convert_in_engineering_form(value_text& text, std::int8_t code, double x, trials how) {
   const engineering form = engineering_form(x, code == conv_float);
   const float narrow = static_cast<float>(form.mantissa);
-  const int decimals = code == conv_float ? fewest_decimals(conv_float, 'f', &narrow, how)
-                                          : fewest_decimals(conv_double, 'f', &form.mantissa, how);
+  const decimals_found found = code == conv_float
+                                   ? fewest_decimals(conv_float, 'f', &narrow, how)
+                                   : fewest_decimals(conv_double, 'f', &form.mantissa, how);
   constexpr std::size_t exponent_room = 2 + 11;  // " E", a sign and ten digits
-  if (!convert(text, "%.*f", decimals, form.mantissa) || !text.reserve(text.size + exponent_room))
+  if (!convert_fixed(text, form.mantissa, found) || !text.reserve(text.size + exponent_room))
     return false;
   char* end = text.data + text.size;
   *end++ = ' ';
@@ -186,9 +224,16 @@ void print_value(std::FILE* out, const char* name, const void* value, const char
       (laid.spec.letter == 'e' || laid.spec.letter == 'E' || whole_text_has('e', 'E'));
   bool converted = true;
   if (!engineering) {
-    if (laid.fewest_decimals)
-      laid.spec.precision = fewest_decimals(code, laid.spec.letter, value, how);
-    converted = convert_variable(text, v, laid.spec);
+    if (laid.fewest_decimals) {
+      // A letters-only format has no flags or width: with 'f' or 'F' and a finite value its
+      // conversion is "%.*f" itself, and the search may already hold its digits.
+      const decimals_found found = fewest_decimals(code, laid.spec.letter, value, how);
+      laid.spec.precision = found.decimals;
+      converted = found.has_digits ? convert_fixed(text, v.real, found)
+                                   : convert_variable(text, v, laid.spec);
+    } else {
+      converted = convert_variable(text, v, laid.spec);
+    }
     engineering = converted && finite_real && whole_text_has('e', 'E');
   }
   if (converted && engineering)
