@@ -331,4 +331,19 @@ showAddress();
 committed = currentQuery();
 history.replaceState(null, '', committed);
 
-if ('serviceWorker' in navigator) navigator.serviceWorker.register('sw.js');
+// The service worker (sw.js): the page offline, and a new version on the visit after it is
+// put on the host. The browser asks the host for sw.js on every visit, past its HTTP cache; a
+// new one installs and takes over this page, which then reloads once to show the new version.
+// A page that no worker served (the first visit) came from the host and reloads for none.
+if ('serviceWorker' in navigator) {
+  const served = navigator.serviceWorker.controller !== null;
+  let reloading = false;
+  navigator.serviceWorker.addEventListener('controllerchange', () => {
+    if (!served || reloading) return;
+    reloading = true;
+    location.reload();
+  });
+  navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
+    .then((registration) => registration.update())
+    .catch(() => {});  // offline, or no worker to be had: the page works as it is
+}

@@ -14,8 +14,8 @@ const types = {
 };
 
 /// Serves `folder` as a static host does, on 127.0.0.1 at a free port; resolves to its origin
-/// and a close function.
-export async function serve(folder) {
+/// and a close function. `headers` go with every file, in place of the ones of the same name.
+export async function serve(folder, { headers = {} } = {}) {
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
     if (path.endsWith('/')) path += 'index.html';
@@ -29,7 +29,7 @@ export async function serve(folder) {
     }
     // No caching between loads: each load of the budget fetches everything anew.
     response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-store' });
+      'Cache-Control': 'no-store', ...headers });
     response.end(body);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
