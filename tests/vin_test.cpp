@@ -302,6 +302,9 @@ TEST(Vin, SaysWhatTheAnswerGave) {
       {"s", "xyz\n", answer::value, text("xyz")},
       {"s", "   \n", answer::value, text("   ")},  // a text of blanks is a text
       {"s", "\n", answer::empty, text("old")},
+      // A NUL ends the text, and the answer held more than it: told, not passed for all of it.
+      {"s", std::string("mm\0x\n", 5), answer::no_value, text("mm")},
+      {"s", std::string("\0x\n", 3), answer::no_value, text("old")},
       {"s", "", answer::end_of_input, text("old")},
       {"%*d", "12\n", answer::no_value, of<std::int16_t>(77)},  // refused: nothing read
       {"x", "12\n", answer::no_value, of<std::int16_t>(77)},
@@ -433,6 +436,8 @@ TEST(Vline, PromptsAsVinAndGivesTheWholeLine) {
       {"c", 0.0, "", 40, "x\n", "V [] ? ", "x", answer::value, ""},
       {"s", 3.0, "mm", 40, "oak\n", "V [] ? ", "oak", answer::value, ""},  // a text's empty text
       {"le", 0.000123, "F", 40, "1e-3\n", "V [123 E-6 F] ? ", "1e-3", answer::value, ""},
+      // A NUL in the line: no NUL-ended text hands it over whole, and the caller is told.
+      {"lf", 30.0, "", 40, std::string("3\0" "000\n", 5), "V [30] ? ", "3", answer::no_value, ""},
       {"%*d", 4.0, "", 40, "12\n", "V [VIN ERROR\n", "", answer::no_value, "12\n"},
       {"x", 4.0, "", 40, "12\n", "V [cf ERROR\nVIN ERROR\n", "", answer::no_value, "12\n"},
   };

@@ -145,13 +145,14 @@ answer prompt_value(std::FILE* in, std::FILE* out, const char* name, void* targe
     const line_read read = read_line(in, line, text_capacity, false, cut);
     if (read == line_read::failed) return answer::read_error;
     if (read == line_read::no_line) return answer::end_of_input;
-    // A NUL ends the text, as it would end a C string.
-    if (line.data[0] == '\0') return answer::empty;
+    // A NUL ends the text, as it would end a C string; the answer then held more than the
+    // text can, which the caller is told.
+    if (line.data[0] == '\0') return line.size == 0 ? answer::empty : answer::no_value;
     char* text = static_cast<char*>(target);
     const std::size_t size = std::strlen(line.data);
     std::memcpy(text, line.data, size);
     text[size] = '\0';
-    return answer::value;
+    return size == line.size ? answer::value : answer::no_value;
   }
 
   // A character is the first of the line, blank or not; a number's value follows its blanks.
@@ -185,6 +186,8 @@ answer prompt_line(std::FILE* in, std::FILE* out, const char* name, const char* 
   }
   if (read == line_read::no_line) return answer::end_of_input;
   if (cut) return answer::too_long;
+  // A NUL in the line: no NUL-ended text hands it over whole.
+  if (size > 0 && std::strlen(line) != kept.size) return answer::no_value;
   return size > 0 && holds_more_than_blanks(line) ? answer::value : answer::empty;
 }
 

@@ -80,7 +80,8 @@ enum conversion : std::int8_t {
 enum class answer : unsigned char {
   value,         ///< the answer held a value, now stored
   empty,         ///< the answer was empty or blank: the default was stored
-  no_value,      ///< the answer held no value of the kind: the default was stored
+  no_value,      ///< the answer held no value of the kind: the default was stored; for a
+                 ///< text or a line, the answer held a NUL byte, up to which it is kept
   end_of_input,  ///< input ended before an answer: the default was stored
   read_error,    ///< reading failed: the default was stored
   too_long,      ///< (vline only) the line did not fit `line`: its first size-1 bytes are there
@@ -110,7 +111,8 @@ VIO_EXPORT void vin(const char* name, void* target, const char* format, double d
 /// (same bytes, default shown by vpr; a text's prompt shows an empty text), then reads one whole
 /// answer line into `line` (NUL-ended, without its line end; the rest of a longer line is read
 /// and dropped) and returns value for a line holding anything but blanks, empty, end_of_input,
-/// read_error or too_long. It stores nothing. A format that vin refuses ("VIN ERROR") reads
+/// read_error or too_long, and no_value for a line holding a NUL byte, which no NUL-ended text
+/// hands over whole (`line` keeps what precedes it). It stores nothing. A format that vin refuses ("VIN ERROR") reads
 /// nothing, leaves `line` empty and returns no_value.
 VIO_EXPORT answer vline(const char* name, const char* format, double default_value,
                         const char* units, char* line, std::size_t size);
