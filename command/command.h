@@ -5,6 +5,9 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <span>
+
+#include "front/field.h"
 
 namespace command {
 
@@ -27,50 +30,23 @@ standard_option standard_option_of(const char* arg);
 /// cannot after a line on standard error when it could not be written.
 int show(const program& command, standard_option option);
 
-/// Writes "NAME: " and the message to `errors` (standard error) and returns usage.
+/// Writes "NAME: " and the message to standard error and returns usage.
 int usage_error(const program& command, const char* format, ...)
     __attribute__((format(printf, 2, 3)));
 
-/// One line that says what is wrong with a command line, without the command's name.
-using message = char[256];
+/// What a command line holds.
+enum class found { entries, help, version, mistake };
 
-/// Writes a usage error's line into `error`, cut to fit; returns false, for a reader to return.
-bool say(message& error, const char* format, ...) __attribute__((format(printf, 2, 3)));
+/// Reads the arguments after the command's name against the fields it takes: each option an
+/// entry (--name VALUE or --name=VALUE, a flag alone), unless --help or --version comes first or
+/// the line has a mistake (an unknown option, an argument that is no option, a value missing,
+/// more options than a calculation takes), which `error` then says in one line.
+found read_command_line(const program& command, std::span<const field> fields, int argc,
+                        const char* const* argv, entries& out, message& error);
 
-/// An option in a command's table of them: its name ("--sides"), what the command calls it, and
-/// whether a value follows, as the next argument or after '=' ("--sides=4-10").
-struct option {
-  const char* name;
-  int id;
-  bool takes_value;
-};
-
-/// A command line being read: the arguments after the command's name, from `next` on.
-struct arguments {
-  int count;                ///< argc
-  const char* const* args;  ///< argv
-  int next;                 ///< the index of the next argument to read, 1 at first
-};
-
-/// What the next argument is.
-enum class found { option, help, version, end, mistake };
-
-/// Reads the next argument of `line` against `table`: an option of the table (`which` and its
-/// `value`, nullptr for one that takes none), --help or --version, the end of the line, or a
-/// mistake (an unknown option, an argument that is no option, a value missing), which `error`
-/// then says in one line.
-found next_option(const program& command, const option* table, std::size_t options, arguments& line,
-                  const option*& which, const char*& value, message& error);
-
-/// A whole number, the whole text, with no blank before it: false for anything else.
-bool read_whole(const char* text, long& value);
-
-/// A finite real, the text from `text` to `end`, with no blank before it: false for anything
-/// else.
-bool read_real(const char* text, const char* end, double& value);
-
-/// A finite real, the whole text.
-bool read_real(const char* text, double& value);
+/// Writes a refused entry's line to standard error, "NAME: --OPTION: WORDS" (or "NAME: WORDS"
+/// for entries refused together), and returns usage.
+int refused(const program& command, const refusal& why);
 
 /// True after "NAME: cannot read standard input: REASON" on `errors` when reading standard input
 /// failed (a directory, a terminal that has gone): an answer that was never read is no empty

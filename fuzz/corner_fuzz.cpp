@@ -1,16 +1,16 @@
 // sawcorner on any command line: the input is its arguments, each ended by a NUL. Whatever
-// parses is worked out and printed in both forms; an accepted corner must have its cuts finite
-// and print no NaN, no infinity and no negative zero. The first two arguments are also judged
-// as one option and its value.
+// reads is worked out and printed in both forms; an accepted corner must have its cuts finite
+// and print no NaN, no infinity and no negative zero, and a refusal must say why.
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
 
+#include "command/command.h"
+#include "front/corner.h"
+#include "front/rows.h"
 #include "fuzz_input.h"
 #include "saw/corner.h"
-#include "saw/corner_text.h"
-#include "sawcorner/options.h"
 
 namespace {
 
@@ -28,15 +28,20 @@ bool misprinted(const char* text) {
   return false;
 }
 
-void expect_printed_well(const corner_options& options) {
+void expect_printed_well(const corner_entries& options) {
+  static results shown;
+  if (options.is_crown)
+    crown_results(options.molding, crown_angles(options.molding), options.decimals, shown);
+  else
+    corner_results(options.boards, corner_angles(options.boards), options.decimals, shown);
   for (const corner_format format : {corner_format::text, corner_format::csv}) {
     char* text = nullptr;
     std::size_t size = 0;
     std::FILE* out = open_memstream(&text, &size);
     if (options.is_crown)
-      write_crown(out, options.molding, crown_angles(options.molding), options.decimals, format);
+      write_crown(out, shown, format);
     else
-      write_corner(out, options.boards, corner_angles(options.boards), options.decimals, format);
+      write_corner(out, shown, format);
     std::fclose(out);
     if (misprinted(text)) std::abort();
     std::free(text);
@@ -48,18 +53,18 @@ void expect_printed_well(const corner_options& options) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz_command_line line("sawcorner", {data, size});
 
-  // The judge of one option, as the page calls it with a field's name and text: a refusal
-  // says why.
-  command::message judged = "";
-  if (line.argc() >= 3 && !judge_corner_option(line.argv[1], line.argv[2], judged) &&
-      judged[0] == '\0')
-    std::abort();
-
-  corner_options options;
-  command::message error;
-  if (parse_corner_options(line.argc(), line.argv.data(), options, error) !=
-      corner_parse_result::cuts)
+  static const command::program sawcorner{"sawcorner", ""};
+  entries given{};
+  message error{};
+  if (command::read_command_line(sawcorner, corner_fields, line.argc(), line.argv.data(), given,
+                                 error) != command::found::entries)
     return 0;
+  corner_entries options{};
+  refusals why{};
+  if (!read_corner(given, options, why)) {
+    if (why.count == 0 || why.list[0].why.text[0] == '\0') std::abort();
+    return 0;
+  }
   if (options.is_crown) {
     const crown_cuts cuts = crown_angles(options.molding);
     if (cuts.fault != corner_fault::none) return 0;

@@ -6,19 +6,9 @@
 #include <cstdlib>
 
 #include "saw/degrees.h"
+#include "saw/settings_text.h"
 
 namespace {
-
-/// A real with the fewest digits that read back as it, so that a message never shows two
-/// different values alike ("90.0000001", not "90").
-const char* shortest(double value, char (&text)[32]) {
-  for (int digits = 6; digits < 17; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, value);
-    if (std::strtod(text, nullptr) == value) return text;
-  }
-  std::snprintf(text, sizeof text, "%.17g", value);
-  return text;
-}
 
 // The board in its own frame as it lies on the saw: x along its edges, y up its outside face
 // from the outside face's bottom edge, z into it from the outside face. The top and bottom are
@@ -83,35 +73,24 @@ corner_boards boards_with(const board_ends& e, const board_section& s, const for
 
 }  // namespace
 
-const char* slope_fault(double slope, char (&text)[fault_size]) {
-  if (slope > 0 && slope <= 90) return nullptr;
-  char given[32];
-  std::snprintf(text, sizeof text,
-                "the slope must be above 0 and at most 90 degrees (90: upright sides), not %s",
-                shortest(slope, given));
-  return text;
-}
-
 const char* form_fault(const form& f, const length_unit& unit, char (&text)[fault_size]) {
   // Measured level, each board takes thickness / sin(slope) of the bottom's apothem: when that
   // is all of it, the inside faces meet and the form has no inside.
   const double apothem = f.lengths.bottom_flats / 2;
   if (apothem > f.lengths.thickness / direction_of(f.slope).sin) return nullptr;
-  char thickness[32], flats[32];
-  shortest(f.lengths.thickness, thickness);
-  shortest(f.lengths.bottom_flats, flats);
+  const measure_text thickness = measure(f.lengths.thickness, 6);
+  const measure_text flats = measure(f.lengths.bottom_flats, 6);
   if (apothem <= f.lengths.thickness) {
     std::snprintf(text, sizeof text,
-                  "boards %s %s thick leave no inside in a form %s %s across the flats", thickness,
-                  unit.name, flats, unit.name);
+                  "Boards %s %s thick leave no inside in a form %s %s across the flats",
+                  thickness.text, unit.name, flats.text, unit.name);
   } else {
     // Upright sides would leave one: the least slope that does, rounded up so that it does.
     const double least = std::asin(f.lengths.thickness / apothem) * to_degrees(1.0);
-    char slope[32];
     std::snprintf(text, sizeof text,
-                  "a slope of %s is too shallow for boards %s %s thick in a form %s %s across "
+                  "A slope of %s is too shallow for boards %s %s thick in a form %s %s across "
                   "the flats: the slope must be above %.3f",
-                  shortest(f.slope, slope), thickness, unit.name, flats, unit.name,
+                  measure(f.slope, 6).text, thickness.text, unit.name, flats.text, unit.name,
                   std::ceil(least * 1000) / 1000);
   }
   return text;
@@ -119,8 +98,8 @@ const char* form_fault(const form& f, const length_unit& unit, char (&text)[faul
 
 cut_list cut_list_for(const form& f) {
   const direction side = direction_of(f.slope);
-  const direction turn = direction_of(180.0 / f.sides);     // each side's turn at a corner
-  const direction between = direction_of(360.0 / f.sides);  // from one board to the next
+  const direction turn = direction_of(half_turn / f.sides);     // each side's turn at a corner
+  const direction between = direction_of(full_turn / f.sides);  // from one board to the next
   const double apothem = f.lengths.bottom_flats / 2;
   const board_section s = section_of(f, side);
 
@@ -128,7 +107,7 @@ cut_list cut_list_for(const form& f) {
   c.settings = saw_angles(f.sides, f.slope);
   c.slope_width = s.high;
   c.blank_width = s.high - s.low;
-  c.edge_bevel = 90 - f.slope;
+  c.edge_bevel = upright - f.slope;
   c.top_flats = 2 * (apothem + f.lengths.height * side.cos / side.sin);
 
   // Mitered: the ends lie in the vertical planes through the form's axis and its corners,
@@ -155,12 +134,12 @@ const char* size_fault(const cut_list& c, const length_unit& unit, char (&text)[
     const char* what;
     double length;
   } lengths[] = {
-      {"the width along the slope", c.slope_width},
-      {"the blank", c.blank_width},
-      {"the top edge", c.mitered.top_edge},
-      {"the width across the flats at the top", c.top_flats},
-      {"the plank", c.mitered.plank_length},
-      {"the plank for butted corners", c.butted.fits ? c.butted.plank_length : 0},
+      {"The width along the slope", c.slope_width},
+      {"The blank", c.blank_width},
+      {"The top edge", c.mitered.top_edge},
+      {"The width across the flats at the top", c.top_flats},
+      {"The plank", c.mitered.plank_length},
+      {"The plank for butted corners", c.butted.fits ? c.butted.plank_length : 0},
   };
   for (const auto& [what, length] : lengths) {
     if (length <= unit.longest) continue;

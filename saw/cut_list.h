@@ -8,6 +8,7 @@
 
 #include "saw/lengths.h"
 #include "saw/saw_angles.h"
+#include "saw/settings_text.h"
 
 /// A form as the user measures it, all lengths in one unit.
 struct form {
@@ -39,20 +40,16 @@ struct cut_list {
   corner_boards butted;
 };
 
-/// Room for the line that says why a form has no cut list: a sentence and an answer quoted in
-/// it, whose 40 bytes may each be shown as \xHH.
-constexpr std::size_t fault_size = 400;
+/// Room for the line that says why a form has no cut list: a sentence and the measures it
+/// names, four at most, each of which could have the largest double's digits.
+constexpr std::size_t fault_size = 4 * measure_size + 200;
 
 // Why no cut list exists, as a line to show the user, or nullptr when one does; `text` holds
-// the line. Each can be asked as soon as its answers are in; the side count is judged with its
-// answer (sawcuts/answers.h).
-
-/// Sides slope above 0 and at most 90 degrees.
-const char* slope_fault(double slope, char (&text)[fault_size]);
+// the line. Each measure is judged alone by its field (front/cuts.h): sides from 3, a slope
+// above 0 and at most 90, lengths above 0 (a kerf 0 or more) and at most the unit's longest.
 
 /// Boards thin enough to leave the form an inside: where they would be thin enough on upright
-/// sides, the line names the slope as the cause and the least slope that leaves one. The
-/// lengths are each above 0 (a kerf 0 or more) and at most the unit's longest.
+/// sides, the line names the slope as the cause and the least slope that leaves one.
 const char* form_fault(const form& f, const length_unit& unit, char (&text)[fault_size]);
 
 /// The cut list of a form that none of the faults above refuses.

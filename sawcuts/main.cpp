@@ -22,16 +22,13 @@ const char usage_text[] =
 int main(int argc, char** argv) {
   constexpr command::program sawcuts{"sawcuts", usage_text};
   // No options of its own: the answers come from the dialogue.
-  command::arguments line{argc, argv, 1};
-  const command::option* none = nullptr;
-  const char* value = nullptr;
-  command::message error = "";
-  switch (command::next_option(sawcuts, nullptr, 0, line, none, value, error)) {
-    case command::found::end: return cut_list_dialogue(stderr);
+  entries none{};
+  message error{};
+  switch (command::read_command_line(sawcuts, {}, argc, argv, none, error)) {
+    case command::found::entries: return cut_list_dialogue(stderr);
     case command::found::help: return command::show(sawcuts, command::standard_option::help);
     case command::found::version: return command::show(sawcuts, command::standard_option::version);
-    case command::found::option:
     case command::found::mistake: break;
   }
-  return command::usage_error(sawcuts, "%s", error);
+  return command::usage_error(sawcuts, "%s", error.text);
 }

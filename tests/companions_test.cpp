@@ -163,23 +163,29 @@ TEST(Sawchart, UsageErrorsSayOneLineAndExitTwo) {
   }
   // The real cause, and the limits that the options hold.
   const std::pair<std::vector<std::string>, const char*> causes[] = {
-      {{"--sides", "10-4"}, "--sides has the range 10-4 reversed: write 4-10"},
-      {{"--slopes", "90:0:5"}, "--slopes has FROM above TO in '90:0:5': write 0:90:5"},
-      {{"--slopes", "0:90:-5"}, "--slopes needs a STEP above 0, not '0:90:-5'"},
-      {{"--sides", "2"},
-       "--sides needs side counts from 3 to 32767, such as 4,6,8 or 4-10, not '2'"},
-      {{"--sides", "3-70"}, "--sides takes at most 64 side counts, not '3-70'"},
-      {{"--slopes", "0:90:0.01"}, "--slopes gives more than 1000 slopes: '0:90:0.01'"},
-      {{"--slopes", "0:400:5"}, "--slopes takes slopes from -360 to 360 degrees, not '0:400:5'"},
-      {{"--decimals", "7"}, "--decimals needs a whole number from 0 to 6, not '7'"},
-      {{"--format", "pdf"}, "--format needs text, csv or svg, not 'pdf'"},
-      {{"--from-square=yes"}, "unknown option '--from-square=yes' (sawchart --help lists the options)"},
+      {{"--sides", "10-4"}, "--sides: Sides: the span 10-4 is reversed; write 4-10"},
+      {{"--slopes", "90:0:5"}, "--slopes: Slopes: FROM is above TO in 90:0:5; write 0:90:5"},
+      {{"--slopes", "0:90:-5"}, "--slopes: Slopes: the step must be above 0, not 0:90:-5"},
+      {{"--sides", "2"}, "--sides: Sides: from 3 to 32767, not 2"},
+      {{"--sides", "4,1-100"}, "--sides: Sides: from 3 to 32767, not 1-100"},
+      {{"--sides", "4-"},
+       "--sides: Sides: '4-' is not a list of side counts; write side counts such as 4,6,8 or "
+       "4-10"},
+      {{"--sides", "3-70"}, "--sides: Sides: at most 64 side counts, not 3-70"},
+      {{"--slopes", "0:90:0.01"}, "--slopes: Slopes: more than 1000 slopes in 0:90:0.01"},
+      {{"--slopes", "0:400:5"}, "--slopes: Slopes: from -360 to 360, not 0:400:5"},
+      {{"--slopes", "0:1,200:5"}, "--slopes: Slopes: '1,200' reads two ways; write 1200 or 1.2"},
+      {{"--decimals", "7"}, "--decimals: Decimals: from 0 to 6, not 7"},
+      {{"--format", "pdf"}, "--format: Format: 'pdf' is not a format; write text, csv or svg"},
+      {{"--from-square=yes"},
+       "unknown option '--from-square=yes' (sawchart --help lists the options)"},
       {{"--crown", "38", "--corners", "90:400:5"},
-       "--corners takes wall corners above 0 and below 360 degrees, not '90:400:5'"},
+       "--corners: Wall corners: above 0 and below 360, not 90:400:5"},
       {{"--crown", "38", "--corners", "60:120:0.01"},
-       "--corners gives more than 1000 wall corners: '60:120:0.01'"},
+       "--corners: Wall corners: more than 1000 wall corners in 60:120:0.01"},
       {{"--crown", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17"},
-       "--crown takes at most 16 spring angles, not '1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17'"},
+       "--crown: Spring angles: at most 16 spring angles, not "
+       "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,1..."},
       {{"--corners", "60:120:5"}, "--corners is for a crown chart, with --crown"},
       {{"--crown", "38", "--sides", "4"},
        "--sides, --slopes and --from-square are for a chart of forms, not of crown"},
@@ -311,11 +317,11 @@ TEST(Sawchart, SvgPageReadsAsItPromises) {
 TEST(Sawchart, SvgRefusesWhatItCannotPrintLegibly) {
   const std::pair<std::vector<std::string>, const char*> charts[] = {
       {{"--slopes", "0:90:1"},
-       "sawchart: --format svg holds at most 27 slopes and 7 side counts of 2 decimals on a page "
-       "in text of 2 mm, not 91 slopes and 7 side counts (text and csv hold any)\n"},
+       "sawchart: An SVG page holds at most 27 slopes and 7 side counts of 2 decimals in text of "
+       "2 mm, not 91 slopes and 7 side counts; text and CSV hold any\n"},
       {{"--sides", "3-12"},
-       "sawchart: --format svg holds at most 27 slopes and 6 side counts of 2 decimals on a page "
-       "in text of 2 mm, not 19 slopes and 10 side counts (text and csv hold any)\n"},
+       "sawchart: An SVG page holds at most 27 slopes and 6 side counts of 2 decimals in text of "
+       "2 mm, not 19 slopes and 10 side counts; text and CSV hold any\n"},
   };
   for (const auto& [args, error] : charts) {
     std::vector<std::string> with_svg = args;
@@ -433,6 +439,9 @@ TEST(Sawcuts, AnswersTakenWhole) {
       {"\n6.0\n", "Number of sides = 6\n"},
       {"\n\n90\n", "Slope = 90.0000 deg\n"},
       {"\n\n1e1\n", "Slope = 10.0000 deg\n"},
+      {"\n\n22,5\n", "Slope = 22.5000 deg\n"},  // a decimal comma, as phones type it
+      {"\n6\n80\n1,5\n", "Height = 1.5 mm\n"},
+      {"\n6\n80\n300\r\n", "Height = 300 mm\n"},   // a line ended by CR LF
       {"in\n6\n", "Saw kerf = 0.125 in (1/8)\n"},  // the end of the input: the defaults
   };
   for (const auto& [answers, line] : cases) {
@@ -461,40 +470,48 @@ TEST(Sawcuts, AnswersTakenWhole) {
 TEST(Sawcuts, AnswersRefusedWhole) {
   const std::string long_answer(300, '7');
   const std::pair<std::string, const char*> cases[] = {
-      {"yes\n", "'yes' names no unit; write mm, cm, m or in"},
-      {"6\n6\n6\n6\n6\n6\n6\n", "'6' names no unit; write mm, cm, m or in"},  // yes 6 | sawcuts
-      {"\x1b[31mred\n", "'\\x1b[31mred' names no unit; write mm, cm, m or in"},
-      {"in\n6\n80\n1,200\n", "'1,200' is not a length; write 1200"},
-      {"\n6\n80\nabc\n", "'abc' is not a length; write a length in millimetres, such as 300"},
+      {"yes\n", "Units: 'yes' is not a unit; write mm, cm, m or in"},
+      {"6\n6\n6\n6\n6\n6\n6\n", "Units: '6' is not a unit; write mm, cm, m or in"},  // yes 6 |
+      {"\x1b[31mred\n", "Units: '\\x1b[31mred' is not a unit; write mm, cm, m or in"},
+      {std::string("m\0m\n", 4), "Units: 'm\\x00' is not a unit; write mm, cm, m or in"},
+      {"in\n6\n80\n1,200\n", "Height: '1,200' reads two ways; write 1200 or 1.2"},
+      {"in\n6\n80\n1,234,567\n", "Height: '1,234,567' has its digits grouped; write 1234567"},
+      {"\n6\n80\nabc\n",
+       "Height: 'abc' is not a length; write a length in millimetres, such as 300"},
       {"in\n6\n80\n\n\n3/0\n",
-       "'3/0' is not a length; write a length in inches, such as 0.75 or 3/4"},
-      {"\n6\n80\n12 in\n", "'12 in' is not a length in mm; write 304.8"},
-      {"\n6\n80\n1/2\n", "'1/2' is not a length in mm; write 0.5"},
-      {"\n6\n80\n1,5\n", "'1,5' is not a length; write 1.5"},
+       "Board thickness: '3/0' is not a length; write a length in inches, such as 0.75 or 3/4"},
+      {"\n6\n80\n12 in\n", "Height: '12 in' is not a length in mm; write 304.8"},
+      {"\n6\n80\n1/2\n", "Height: '1/2' is not a length in mm; write 0.5"},
+      // A NUL ends no answer short: the line 3, NUL, 000 is no length of 3 mm.
+      {std::string("\n6\n80\n3\0"
+                   "000\n",
+                   12),
+       "Height: '3\\x00' is not a length; write a length in millimetres, such as 300"},
       {"\n6\n80\n" + long_answer + "\n",
-       "'7777777777777777777777777777777777777777...' is not a length; write a length in "
+       "Height: '7777777777777777777777777777777777777777...' is not a length; write a length in "
        "millimetres, such as 300"},
-      {"\n6\n80\n-300\n", "the height must be above 0 mm, not -300"},
-      {"\n6\n80\n1e308\n", "the height must be at most 100,000 mm, not 1e308"},
-      {"in\n6\n80\n4000.1\n", "the height must be at most 4,000 in, not 4000.1"},
-      {"\n6\n80\n\n\n\n-1\n", "the saw kerf must be 0 mm or more, not -1"},
-      {"\n2\n", "a form needs 3 sides or more, not 2"},
-      {"\n40000\n", "a form takes at most 32767 sides, not 40000"},
-      {"\n6.5\n", "'6.5' is not a whole number of sides; write 6 or 7"},
-      {"\nsix\n", "'six' is not a number of sides; write a whole number such as 6"},
-      {"\n6\n90.0000001\n",
-       "the slope must be above 0 and at most 90 degrees (90: upright sides), not 90.0000001"},
-      {"\n6\n0\n", "the slope must be above 0 and at most 90 degrees (90: upright sides), not 0"},
-      {"\n6\nsteep\n", "'steep' is not a slope; write degrees from the horizontal, such as 80"},
+      {"\n6\n80\n-300\n", "Height: above 0 and at most 100,000 mm, not -300"},
+      {"\n6\n80\n1e308\n", "Height: above 0 and at most 100,000 mm, not 1e308"},
+      {"in\n6\n80\n4000.1\n", "Height: above 0 and at most 4,000 in, not 4000.1"},
+      {"\n6\n80\n\n\n\n-1\n", "Saw kerf: from 0 to 100,000 mm, not -1"},
+      {"\n2\n", "Number of sides: from 3 to 32767, not 2"},
+      {"\n40000\n", "Number of sides: from 3 to 32767, not 40000"},
+      {"\n6.5\n", "Number of sides: '6.5' is not a whole number; write 6 or 7"},
+      {"\nsix\n",
+       "Number of sides: 'six' is not a number of sides; write a whole number such as 6"},
+      {"\n6\n90.0000001\n", "Slope: above 0 and at most 90, not 90.0000001"},
+      {"\n6\n0\n", "Slope: above 0 and at most 90, not 0"},
+      {"\n6\nsteep\n",
+       "Slope: 'steep' is not a slope; write degrees from the horizontal, such as 80"},
       {"\n6\n8\n\n\n\n\n",
-       "a slope of 8 is too shallow for boards 19 mm thick in a form 250 mm across the flats: "
+       "A slope of 8 is too shallow for boards 19 mm thick in a form 250 mm across the flats: "
        "the slope must be above 8.743"},
       {"in\n6\n80\n10\n1\n0.75\n\n",
-       "boards 0.75 in thick leave no inside in a form 1 in across the flats"},
+       "Boards 0.75 in thick leave no inside in a form 1 in across the flats"},
       {"\n6\n80\n30000\n30000\n\n\n",
-       "the plank would be 125,264 mm long, more than the 100,000 mm a cut list goes to"},
+       "The plank would be 125,264 mm long, more than the 100,000 mm a cut list goes to"},
       {"\n6\n1e-300\n\n\n1e-300\n",
-       "the width along the slope would be a billion millimetres long or more, more than the "
+       "The width along the slope would be a billion millimetres long or more, more than the "
        "100,000 mm a cut list goes to"},
   };
   for (const auto& [answers, error] : cases) {

@@ -7,8 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "front/corner.h"
+#include "front/rows.h"
 #include "saw/corner.h"
-#include "saw/corner_text.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ const char* fault_name(corner_fault fault) {
 }  // namespace
 
 int main() {
+  static results shown;
   char kind[16], w[6][64];
   int decimals = 0;
   while (std::scanf("%15s", kind) == 1) {
@@ -35,17 +37,19 @@ int main() {
         std::scanf("%63s %63s %63s %63s %63s %d", w[0], w[1], w[2], w[3], w[4], &decimals) == 6) {
       const corner c{real(w[0]), {real(w[1]), real(w[2])}, {real(w[3]), real(w[4])}};
       const corner_cuts cuts = corner_angles(c);
-      if (cuts.fault == corner_fault::none)
-        write_corner(stdout, c, cuts, decimals, corner_format::csv);
-      else
+      if (cuts.fault == corner_fault::none) {
+        corner_results(c, cuts, decimals, shown);
+        write_corner(stdout, shown, corner_format::csv);
+      } else
         std::printf("fault %s\n", fault_name(cuts.fault));
     } else if (std::strcmp(kind, "crown") == 0 &&
                std::scanf("%63s %63s %d", w[0], w[1], &decimals) == 3) {
       const crown c{real(w[0]), real(w[1]), false};
       const crown_cuts cuts = crown_angles(c);
-      if (cuts.fault == corner_fault::none)
-        write_crown(stdout, c, cuts, decimals, corner_format::csv);
-      else
+      if (cuts.fault == corner_fault::none) {
+        crown_results(c, cuts, decimals, shown);
+        write_crown(stdout, shown, corner_format::csv);
+      } else
         std::printf("fault %s\n", fault_name(cuts.fault));
     } else {
       return 2;

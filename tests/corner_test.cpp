@@ -15,8 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "front/corner.h"
+#include "front/rows.h"
 #include "geometry.h"
-#include "saw/corner_text.h"
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
@@ -306,16 +307,19 @@ std::string written(Write write) {
 // An upright board against one at 45: its butted tilt is -0 as worked out, 0 as printed.
 TEST(CornerText, WritesOnAnyStreamAndNeverANegativeZero) {
   const corner c{90, {90, 45}, {1, 1}};
-  const std::string csv = written(
-      [&](std::FILE* out) { write_corner(out, c, corner_angles(c), 4, corner_format::csv); });
+  static results shown;
+  corner_results(c, corner_angles(c), 4, shown);
+  const std::string csv =
+      written([&](std::FILE* out) { write_corner(out, shown, corner_format::csv); });
   EXPECT_EQ(csv,
             "joint,board,slope,plan_angle,miter_gauge,miter_gauge_from_square,tilt\r\n"
             "mitered,A,90,90,45.0000,45.0000,45.0000\r\n"
             "mitered,B,45,90,90.0000,0.0000,45.0000\r\n"
             "butted,A,90,90,45.0000,45.0000,0.0000\r\n"
             "butted,B,45,90,90.0000,0.0000,0.0000\r\n");
-  const std::string text = written(
-      [&](std::FILE* out) { write_corner(out, c, corner_angles(c), 1, corner_format::text); });
+  corner_results(c, corner_angles(c), 1, shown);
+  const std::string text =
+      written([&](std::FILE* out) { write_corner(out, shown, corner_format::text); });
   EXPECT_NE(text.find("\nEdge against the gauge                      top     either\n"),
             std::string::npos)
       << text;
@@ -323,8 +327,8 @@ TEST(CornerText, WritesOnAnyStreamAndNeverANegativeZero) {
             std::string::npos)
       << text;
   EXPECT_EQ(text.find("-0.0"), std::string::npos);
-  EXPECT_EQ(written([](std::FILE* out) { write_corner_fault(out, corner_fault::faces_apart); }),
-            "the outside faces lie in one plane and face apart: there is no joint\n");
+  EXPECT_STREQ(corner_fault_text(corner_fault::faces_apart).text,
+               "The outside faces lie in one plane and face apart: there is no joint");
 }
 
 // ---- The 3D model ----------------------------------------------------------------------------

@@ -274,7 +274,7 @@ check(shift_fact in cuts_manual, f"sawcuts.1 does not say: {shift_fact}")
 limits, heights = [], []
 for unit in ("mm", "cm", "m", "in"):
     refusal = run(SAWCUTS, f"{unit}\n6\n80\n1e9\n", status=1)
-    limits.append(re.search(r"must be at most (\S+ \S+), not", refusal).group(1))
+    limits.append(re.search(r"and at most (\S+ \S+), not", refusal).group(1))
     heights.append(re.search(r"Height \[(\S+ \S+)\]", run(SAWCUTS, f"{unit}\n")).group(1))
 limits_fact = f"is at most {limits[0]}, {limits[1]}, {limits[2]} or {limits[3]}"
 check(limits_fact in cuts_manual, f"sawcuts.1 does not say: {limits_fact}")

@@ -77,16 +77,16 @@ TEST(Sawcorner, CrownForTheLeftAndTheRightPiece) {
 TEST(Sawcorner, CornersWithoutAJointSayWhyAndExitOne) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
       {{"--angle", "360"},
-       "sawcorner: the plan angle must be above 0 and below 360 degrees: there is no corner\n"},
+       "sawcorner: The plan angle must be above 0 and below 360 degrees: there is no corner\n"},
       {{"--crown", "38", "--angle", "0"},
-       "sawcorner: the plan angle must be above 0 and below 360 degrees: there is no corner\n"},
+       "sawcorner: The plan angle must be above 0 and below 360 degrees: there is no corner\n"},
       {{"--slope", "0,180"},
-       "sawcorner: the outside faces lie in one plane and face apart: there is no joint\n"},
+       "sawcorner: The outside faces lie in one plane and face apart: there is no joint\n"},
       {{"--slope", "0,45"},
-       "sawcorner: the outside faces meet along a board's bottom edge, and every cut would run "
+       "sawcorner: The outside faces meet along a board's bottom edge, and every cut would run "
        "along that board: there is no joint\n"},
       {{"--slope", "30,40", "--angle", "180"},
-       "sawcorner: the outside faces meet along a board's bottom edge, and every cut would run "
+       "sawcorner: The outside faces meet along a board's bottom edge, and every cut would run "
        "along that board: there is no joint\n"},
   };
   for (const auto& [args, error] : cases) {
@@ -108,7 +108,7 @@ TEST(Sawcorner, UsageErrorsSayOneLineAndExitTwo) {
       {"--slope", "30,"},
       {"--slope", "1,2,3"},
       {"--slope", "nan"},
-      {"--slope", " 30"},
+      {"--slope", "400"},
       {"--angle", "inf"},
       {"--sides", "2"},
       {"--sides", "4.5"},
@@ -134,6 +134,7 @@ TEST(Sawcorner, UsageErrorsSayOneLineAndExitTwo) {
       {"--colour"},
       {"extra"},
       {"--projection", "1e-300", "--drop", "1e300"},  // a spring angle of 0
+      {"--slope", "1,200,3"},
   };
   for (const auto& args : mistakes) {
     const program_result r = sawcorner(args);
@@ -144,6 +145,28 @@ TEST(Sawcorner, UsageErrorsSayOneLineAndExitTwo) {
     EXPECT_EQ(r.err.rfind("sawcorner: ", 0), 0u) << line << ": " << r.err;
     EXPECT_EQ(lines_of(r.err).size(), 1u) << line << ": " << r.err;
   }
+}
+
+// The line names the option and says, in the field's words, what to write.
+TEST(Sawcorner, RefusalsNameTheOptionAndWhatToWrite) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--crown", "95"}, "--crown: Spring angle: above 0 and below 90, not 95"},
+      {{"--slope", "abc"},
+       "--slope: Slope: 'abc' is not a slope; write degrees from the horizontal such as 30, or "
+       "two such as 60,75"},
+      {{"--slope", "1,2,3"}, "--slope: Slope: at most 2 slopes, not 1,2,3"},
+      {{"--sides", "4.5"}, "--sides: Number of sides: '4.5' is not a whole number; write 4 or 5"},
+      {{"--thickness", "1,1001"}, "--thickness: Thickness: at most 1000 times apart, not 1,1001"},
+      {{"--projection", "1e-300", "--drop", "1e300"},
+       "Projection and drop: 1e-300 and 1e300 give no spring angle above 0 and below 90"},
+      {{"--angle", "90", "--sides", "4"}, "--angle and --sides both give the plan angle: give one"},
+  };
+  for (const auto& [args, error] : cases)
+    EXPECT_EQ(sawcorner(args).err, "sawcorner: " + std::string(error) + "\n") << args[0];
+  // What one field takes alike everywhere: blanks around, fractions for thicknesses.
+  const program_result spaced = sawcorner({"--slope", " 30 ", "--thickness", "3/4,1-1/2"});
+  ASSERT_EQ(spaced.status, 0) << spaced.err;
+  EXPECT_NE(spaced.out.find("Board B: slope 30 deg, thickness 1.5\n"), std::string::npos);
 }
 
 TEST(Sawcorner, HelpAndVersion) {

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "sawchart/chart.h"
+#include "front/chart.h"
 
 namespace {
 
@@ -21,27 +21,21 @@ constexpr double table_width = panel_width - 3;
 constexpr double largest_table_text = 2.5;  // mm, where the table has room
 constexpr double line_height = 1.25;        // a table's rows, in its text's size
 constexpr double digit_width = 0.6;         // a digit of the sans-serif, in its text's size
-constexpr int samples = 241;                // points along each curve
 constexpr double label_gap = 2.3;           // mm between the side counts at the curves' ends
 
 constexpr const char* palette[] = {"#1f5fbf", "#c0392b", "#2e8b3a", "#7b3fa0", "#d35400",
                                    "#7a5230", "#c2337a", "#138d90", "#5d6d7e", "#8a8a14"};
-
-double sample_row(const chart_options& options, int k) {
-  const double to = row_at(options, options.row_count - 1);
-  return options.row_from + (to - options.row_from) * k / (samples - 1);
-}
 
 /// The degrees a plot spans: its values' range widened to multiples of 5, at least 10 wide.
 struct span {
   double low, high;
 };
 
-span value_span(const chart_options& options, const chart_setting& setting) {
+span value_span(const chart_grid& grid, const chart_setting& setting) {
   double low = 1e300, high = -1e300;
-  for (std::size_t i = 0; i < column_count(options); ++i)
-    for (int k = 0; k < samples; ++k) {
-      const double v = setting_degrees(options, setting, i, sample_row(options, k));
+  for (std::size_t i = 0; i < column_count(*grid.options); ++i)
+    for (int k = 0; k < curve_samples; ++k) {
+      const double v = grid.at_sample(setting, i, k);
       if (!std::isfinite(v)) continue;
       low = std::min(low, v);
       high = std::max(high, v);
@@ -87,15 +81,16 @@ void grid_lines(std::FILE* out, const plot_frame& f, double step, bool across, c
   std::fputs("\"/>\n", out);
 }
 
-void write_plot(std::FILE* out, const chart_options& options, const chart_setting& setting,
+void write_plot(std::FILE* out, const chart_grid& grid, const chart_setting& setting,
                 double panel_left) {
+  const chart_options& options = *grid.options;
   plot_frame f{panel_left + plot_inset,
                panel_left + plot_inset + plot_width,
                plot_top,
                plot_top + plot_height,
                options.row_from,
                row_at(options, options.row_count - 1),
-               value_span(options, setting)};
+               value_span(grid, setting)};
   const double scale = (f.bottom - f.top) / (f.degrees.high - f.degrees.low);
 
   std::fprintf(out, "<text class=\"panel\" x=\"%.2f\" y=\"%.2f\">%s</text>\n", panel_left,
@@ -142,9 +137,9 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
     std::fprintf(out, "<path class=\"curve\" stroke=\"%s\" d=\"", palette[i % 10]);
     bool drawing = false, ends = false;
     double last = 0;
-    for (int k = 0; k < samples; ++k) {
+    for (int k = 0; k < curve_samples; ++k) {
       const double slope = sample_row(options, k);
-      const double v = setting_degrees(options, setting, i, slope);
+      const double v = grid.at_sample(setting, i, k);
       ends = std::isfinite(v);
       if (!ends || (drawing && std::fabs(v - last) > 30)) {
         drawing = false;
@@ -158,13 +153,12 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
     if (ends) order[label_count++] = i;
   }
   // The side counts beside the curves' ends, top to bottom as the curves end; curves that end
-  // together (the gauge at upright sides) in the order they come in, the last samples where
-  // they differ.
+  // together (the gauge at upright sides) in the order they come in, the last samples where they
+  // differ.
   const auto above = [&](std::size_t a, std::size_t b) {
-    for (int k = samples - 1; k >= 0; --k) {
-      const double slope = sample_row(options, k);
-      const double va = setting_degrees(options, setting, a, slope);
-      const double vb = setting_degrees(options, setting, b, slope);
+    for (int k = curve_samples - 1; k >= 0; --k) {
+      const double va = grid.at_sample(setting, a, k);
+      const double vb = grid.at_sample(setting, b, k);
       if (std::isfinite(va) && std::isfinite(vb) && std::fabs(va - vb) > 1e-9) return va > vb;
     }
     return a < b;
@@ -173,8 +167,7 @@ void write_plot(std::FILE* out, const chart_options& options, const chart_settin
     for (std::size_t j = k; j > 0 && above(order[j], order[j - 1]); --j)
       std::swap(order[j], order[j - 1]);
   for (std::size_t k = 0; k < label_count; ++k) {
-    const double end =
-        f.y(setting_degrees(options, setting, order[k], sample_row(options, samples - 1)));
+    const double end = f.y(grid.at_sample(setting, order[k], curve_samples - 1));
     label_y[k] = k == 0 ? end : std::max(end, label_y[k - 1] + label_gap);
   }
   // Kept within the plot: pushed back up from its bottom where the last would fall below.
@@ -194,18 +187,20 @@ int head_width(const chart_options& options) {
 }
 
 /// A table's text: as large as its room allows, at most largest_table_text.
-double table_text(const chart_options& options, const chart_setting& setting) {
+double table_text(const chart_grid& grid, const chart_setting& setting) {
+  const chart_options& options = *grid.options;
   const double columns = static_cast<double>(column_count(options)) + 1;
   const double rows = static_cast<double>(options.row_count) + 2;
-  const int widest = std::max(head_width(options), value_width(options, setting));
+  const int widest = std::max(head_width(options), value_width(grid, setting));
   return std::min({largest_table_text, table_width / (columns * (widest + 1) * digit_width),
                    (table_bottom - table_top) / (rows * line_height)});
 }
 
-void write_table(std::FILE* out, const chart_options& options, const chart_setting& setting,
+void write_table(std::FILE* out, const chart_grid& grid, const chart_setting& setting,
                  double left) {
+  const chart_options& options = *grid.options;
   const int decimals = row_decimals(options);
-  const double size = table_text(options, setting);
+  const double size = table_text(grid, setting);
   const double columns = static_cast<double>(column_count(options)) + 1;
   const double column = table_width / columns, line = size * line_height;
   std::fprintf(out, "<g class=\"table\" font-size=\"%.3f\">\n", size);
@@ -233,19 +228,20 @@ void write_table(std::FILE* out, const chart_options& options, const chart_setti
     for (std::size_t i = 0; i < column_count(options); ++i)
       std::fprintf(out, "<text x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
                    left + column * static_cast<double>(i + 2), y, options.decimals,
-                   chart_value(options, setting, i, slope));
+                   grid.shown(setting, i, row, options.from_square));
   }
   std::fputs("</g>\n", out);
 }
 
 }  // namespace
 
-bool svg_page_fits(const chart_options& options, command::message& error) {
+bool svg_page_fits(const chart_grid& grid, message& why) {
+  const chart_options& options = *grid.options;
   double smallest = largest_table_text;
   int widest = head_width(options);
   for (const chart_setting& setting : settings_of(options)) {
-    smallest = std::min(smallest, table_text(options, setting));
-    widest = std::max(widest, value_width(options, setting));
+    smallest = std::min(smallest, table_text(grid, setting));
+    widest = std::max(widest, value_width(grid, setting));
   }
   if (smallest >= smallest_svg_text) return true;
   // At the smallest text: the rows that the tables' height holds, less the title and the
@@ -255,16 +251,17 @@ bool svg_page_fits(const chart_options& options, command::message& error) {
   const auto most_columns = static_cast<long>(
       std::floor(table_width / ((widest + 1) * digit_width * smallest_svg_text)) - 1);
   const chart_words& words = words_of(options);
-  std::snprintf(error, sizeof error,
-                "--format svg holds at most %ld %s and %ld %s of %d decimals on a page in text of "
-                "%g mm, not %zu %s and %zu %s (text and csv hold any)",
-                most_rows, words.rows, most_columns, words.columns, options.decimals,
-                smallest_svg_text, options.row_count, words.rows, column_count(options),
-                words.columns);
+  why =
+      said(nullptr,
+           "An SVG page holds at most %ld %s and %ld %s of %d decimals in text of %g mm, not "
+           "%zu %s and %zu %s; text and CSV hold any",
+           most_rows, words.rows, most_columns, words.columns, options.decimals, smallest_svg_text,
+           options.row_count, words.rows, column_count(options), words.columns);
   return false;
 }
 
-void write_svg_chart(std::FILE* out, const chart_options& options) {
+void write_svg_chart(std::FILE* out, const chart_grid& grid) {
+  const chart_options& options = *grid.options;
   std::fprintf(out,
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" "
                "viewBox=\"0 0 %g %g\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n",
@@ -318,12 +315,12 @@ void write_svg_chart(std::FILE* out, const chart_options& options) {
   }
   double left = first_panel;
   for (const chart_setting& setting : settings_of(options)) {
-    write_plot(out, options, setting, left);
+    write_plot(out, grid, setting, left);
     left += panel_width;
   }
   left = first_panel;
   for (const chart_setting& setting : settings_of(options)) {
-    write_table(out, options, setting, left);
+    write_table(out, grid, setting, left);
     left += panel_width;
   }
   std::fprintf(out,

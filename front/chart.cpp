@@ -1,0 +1,414 @@
+#include "front/chart.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <iterator>
+
+#include "saw/degrees.h"
+#include "saw/settings_text.h"
+
+namespace {
+
+constexpr choice_word formats[] = {{"text", {}}, {"csv", {}}, {"svg", {}}};
+
+}  // namespace
+
+const field chart_fields[chart_field::count] = {
+    {"sides",
+     "Sides",
+     "a list of side counts",
+     "side counts, such as 4,6,8 or 4-10",
+     quantity::count,
+     shape::list,
+     chart_options::most_side_counts,
+     "side counts",
+     {fewest_sides, most_sides, false, false},
+     "4-10",
+     nullptr,
+     {},
+     "side counts such as 4,6,8 or 4-10",
+     field_group::forms,
+     false},
+    {"slopes",
+     "Slopes",
+     "a range",
+     "from:to:step in degrees, such as 0:90:5",
+     quantity::angle,
+     shape::range,
+     chart_options::most_rows,
+     "slopes",
+     {-widest_slope, widest_slope, false, false},
+     "0:90:5",
+     nullptr,
+     {},
+     "FROM:TO:STEP in degrees, such as 0:90:5",
+     field_group::forms,
+     false},
+    {"decimals",
+     "Decimals",
+     "a number of decimals",
+     "of each setting",
+     quantity::count,
+     shape::one,
+     1,
+     "",
+     {0, chart_options::most_decimals, false, false},
+     "2",
+     nullptr,
+     {},
+     "a whole number from 0 to 6",
+     field_group::both,
+     false},
+    {"from-square",
+     "Miter gauge angle from square",
+     "",
+     "",
+     quantity::flag,
+     shape::one,
+     1,
+     "",
+     {0, 0, false, false},
+     nullptr,
+     nullptr,
+     {},
+     "",
+     field_group::forms,
+     false},
+    {"crown",
+     "Spring angles",
+     "a list of spring angles",
+     "degrees from the wall, such as 38,45",
+     quantity::angle,
+     shape::list,
+     chart_options::most_springs,
+     "spring angles",
+     {least_spring, most_spring, true, true},
+     nullptr,
+     nullptr,
+     {},
+     "spring angles from the wall such as 38,45",
+     field_group::crown,
+     false},
+    {"corners",
+     "Wall corners",
+     "a range",
+     "from:to:step in degrees inside the room",
+     quantity::angle,
+     shape::range,
+     chart_options::most_rows,
+     "wall corners",
+     {0, full_turn, true, true},
+     "60:180:5",
+     nullptr,
+     {},
+     "FROM:TO:STEP in degrees, such as 60:180:5",
+     field_group::crown,
+     false},
+    {"format",
+     "Format",
+     "a format",
+     "text, csv or svg",
+     quantity::choice,
+     shape::one,
+     1,
+     "",
+     {0, 0, false, false},
+     "text",
+     nullptr,
+     formats,
+     "text, csv or svg",
+     field_group::both,
+     false},
+};
+
+namespace {
+
+bool given(const entries& e, const char* name) {
+  for (int i = 0; i < e.count; ++i)
+    if (e.list[i].name == name) return true;
+  return false;
+}
+
+void store(chart_field::name name, const entry_value& v, chart_options& options) {
+  switch (name) {
+    case chart_field::sides:
+      options.side_count = static_cast<std::size_t>(v.count);
+      for (int i = 0; i < v.count; ++i) options.sides[i] = static_cast<std::int16_t>(v.numbers[i]);
+      return;
+    case chart_field::crown:
+      options.spring_count = static_cast<std::size_t>(v.count);
+      for (int i = 0; i < v.count; ++i) options.springs[i] = v.numbers[i];
+      return;
+    case chart_field::slopes:
+    case chart_field::corners: {
+      options.row_from = v.numbers[0];
+      options.row_to = v.numbers[1];
+      options.row_step = v.numbers[2];
+      // A row where FROM + k STEP reaches TO, give or take a billionth of a step.
+      const double rows = std::floor((options.row_to - options.row_from) / options.row_step + 1e-9);
+      options.row_count = static_cast<std::size_t>(rows) + 1;
+      return;
+    }
+    case chart_field::decimals: options.decimals = static_cast<int>(v.numbers[0]); return;
+    case chart_field::from_square: options.from_square = true; return;
+    case chart_field::format: options.format = static_cast<chart_format>(v.numbers[0]); return;
+  }
+}
+
+}  // namespace
+
+bool read_chart(const entries& e, chart_options& options, refusals& refused) {
+  options = chart_options{};
+  options.kind = given(e, "crown") ? chart_kind::crown : chart_kind::forms;
+  // A chart of forms or of crown, each with the options of its kind.
+  const bool crown = options.kind == chart_kind::crown;
+  if (crown && (given(e, "sides") || given(e, "slopes") || given(e, "from-square"))) {
+    refuse_entry(refused, "chart", true,
+                 said(nullptr,
+                      "--sides, --slopes and --from-square are for a chart of forms, not "
+                      "of crown"));
+    return false;
+  }
+  if (!crown && given(e, "corners")) {
+    refuse_entry(refused, "chart", true,
+                 said(nullptr, "--corners is for a crown chart, with --crown"));
+    return false;
+  }
+  const field_group group = crown ? field_group::crown : field_group::forms;
+  for (int i = 0; i < chart_field::count; ++i) {
+    const auto name = static_cast<chart_field::name>(i);
+    const field& f = chart_fields[i];
+    if (f.group != group && f.group != field_group::both) continue;
+    bool found = false;
+    std::string_view text;
+    for (int k = 0; k < e.count; ++k)
+      if (e.list[k].name == f.name) text = e.list[k].text, found = true;
+    if (!found && f.fallback == nullptr) continue;
+    entry_value value{};
+    message why{};
+    if (take_entry(f, found ? text : f.fallback, nullptr, value, why))
+      store(name, value, options);
+    else
+      refuse_entry(refused, f.name, false, why);
+  }
+  return refused.count == 0;
+}
+
+double row_at(const chart_options& options, std::size_t row) {
+  return options.row_from + static_cast<double>(row) * options.row_step;
+}
+
+std::size_t column_count(const chart_options& options) {
+  return options.kind == chart_kind::crown ? options.spring_count : options.side_count;
+}
+
+namespace {
+
+const chart_setting chart_settings[3] = {
+    {0, true, "Miter gauge angle from the blade (90 is a square cut)",
+     "Miter gauge angle from square (0 is a square cut)", "Miter gauge angle", "miter_gauge",
+     "miter_gauge_from_square"},
+    {1, false, "Blade tilt, mitered corners (from vertical)", nullptr, "Blade tilt, mitered",
+     "mitered_tilt", nullptr},
+    {2, false, "Blade tilt, butted corners (from vertical)", nullptr, "Blade tilt, butted",
+     "butted_tilt", nullptr},
+};
+
+const chart_setting crown_chart_settings[2] = {
+    {0, false, "Miter from square (0 is a square cut)", nullptr, "Miter from square", "miter",
+     nullptr},
+    {1, false, "Bevel from vertical (0 is an upright blade)", nullptr, "Bevel from vertical",
+     "bevel", nullptr},
+};
+
+/// The most settings a point has: a chart of forms' three.
+constexpr std::size_t point_settings = 3;
+
+/// The settings at one point, from the blade: sawangles' three for a form, or the flat cut's
+/// miter and bevel of crown. A crown chart's cuts are the same for the left and the right
+/// piece, only their sides differ: the left piece's.
+void point_at(const chart_options& options, std::size_t column, double row, double* settings) {
+  if (options.kind == chart_kind::crown) {
+    const crown_cut cut = crown_angles({options.springs[column], row, false}).flat[left_piece];
+    settings[0] = cut.miter;
+    settings[1] = cut.bevel;
+    return;
+  }
+  const saw_settings s = saw_angles(options.sides[column], row);
+  settings[0] = s.miter_gauge;
+  settings[1] = s.mitered_tilt;
+  settings[2] = s.butted_tilt;
+}
+
+/// A setting read from square where `from_square` says so and it is a gauge.
+double read_as(const chart_setting& s, double degrees, bool from_square) {
+  return from_square && s.is_gauge ? ::from_square(degrees) : degrees;
+}
+
+int label_decimals(double value) { return fewest_decimals(value, 4); }
+
+}  // namespace
+
+setting_list settings_of(const chart_options& options) {
+  if (options.kind == chart_kind::crown)
+    return {std::begin(crown_chart_settings), std::end(crown_chart_settings)};
+  return {std::begin(chart_settings), std::end(chart_settings)};
+}
+
+const chart_words& words_of(const chart_options& options) {
+  static constexpr chart_words forms{"Slope",       "slope", "slope", "slopes",
+                                     "side counts", "slope", "sides"};
+  static constexpr chart_words crown{"Corner",        "wall corner", "corner", "wall corners",
+                                     "spring angles", "wall_corner", "spring"};
+  return options.kind == chart_kind::crown ? crown : forms;
+}
+
+double sample_row(const chart_options& options, int k) {
+  const double to = row_at(options, options.row_count - 1);
+  return options.row_from + (to - options.row_from) * k / (curve_samples - 1);
+}
+
+chart_grid grid_of(const chart_options& options) {
+  chart_grid grid{&options, nullptr, nullptr};
+  const std::size_t columns = column_count(options);
+  const auto values = [](std::size_t count) {
+    return static_cast<double*>(std::calloc(count, sizeof(double)));  // fails only out of memory
+  };
+  grid.table.reset(values(columns * options.row_count * point_settings + 1));
+  grid.samples.reset(values(columns * curve_samples * point_settings + 1));
+  for (std::size_t i = 0; i < columns; ++i) {
+    for (std::size_t row = 0; row < options.row_count; ++row)
+      point_at(options, i, row_at(options, row),
+               &grid.table[(i * options.row_count + row) * point_settings]);
+    for (int k = 0; k < curve_samples; ++k)
+      point_at(options, i, sample_row(options, k),
+               &grid.samples[(i * curve_samples + static_cast<std::size_t>(k)) * point_settings]);
+  }
+  return grid;
+}
+
+double chart_grid::at_row(const chart_setting& s, std::size_t column, std::size_t row) const {
+  const double degrees = table[(column * options->row_count + row) * point_settings +
+                               static_cast<std::size_t>(s.index)];
+  return read_as(s, degrees, options->from_square);
+}
+
+double chart_grid::at_sample(const chart_setting& s, std::size_t column, int sample) const {
+  const double degrees =
+      samples[(column * curve_samples + static_cast<std::size_t>(sample)) * point_settings +
+              static_cast<std::size_t>(s.index)];
+  return read_as(s, degrees, options->from_square);
+}
+
+double chart_grid::shown(const chart_setting& s, std::size_t column, std::size_t row,
+                         bool from_square) const {
+  const double degrees = table[(column * options->row_count + row) * point_settings +
+                               static_cast<std::size_t>(s.index)];
+  return shown_setting(read_as(s, degrees, from_square), options->decimals);
+}
+
+column_text column_label(const chart_options& options, std::size_t column) {
+  column_text label;
+  if (options.kind == chart_kind::crown) {
+    const double spring = options.springs[column];
+    std::snprintf(label.text, sizeof label.text, "%.*f", label_decimals(spring), spring);
+  } else {
+    std::snprintf(label.text, sizeof label.text, "%d", options.sides[column]);
+  }
+  return label;
+}
+
+const char* chart_heading(const chart_options& options, const chart_setting& setting) {
+  return options.from_square && setting.is_gauge ? setting.heading_from_square : setting.heading;
+}
+
+int row_decimals(const chart_options& options) {
+  int decimals = 0;
+  for (std::size_t row = 0; row < options.row_count; ++row)
+    decimals = std::max(decimals, label_decimals(row_at(options, row)));
+  return decimals;
+}
+
+int value_width(const chart_grid& grid, const chart_setting& setting) {
+  const chart_options& options = *grid.options;
+  int width = 0;
+  char text[64];
+  for (std::size_t i = 0; i < column_count(options); ++i)
+    for (std::size_t row = 0; row < options.row_count; ++row)
+      width = std::max(width, std::snprintf(text, sizeof text, "%.*f", options.decimals,
+                                            grid.shown(setting, i, row, options.from_square)));
+  return width;
+}
+
+void write_text_chart(std::FILE* out, const chart_grid& grid) {
+  const chart_options& options = *grid.options;
+  const chart_words& words = words_of(options);
+  const int decimals = row_decimals(options);
+  char text[64];
+  int row_width = static_cast<int>(std::strlen(words.row_head));
+  for (std::size_t row = 0; row < options.row_count; ++row)
+    row_width = std::max(row_width,
+                         std::snprintf(text, sizeof text, "%.*f", decimals, row_at(options, row)));
+  int widest = 5;
+  for (const chart_setting& setting : settings_of(options))
+    widest = std::max(widest, value_width(grid, setting));
+  for (std::size_t i = 0; i < column_count(options); ++i)
+    widest = std::max(widest, static_cast<int>(std::strlen(column_label(options, i).text)));
+  const int column = widest + 2;
+
+  if (options.kind == chart_kind::crown)
+    std::fputs(
+        "CROWN MOLDING ON A COMPOUND MITER SAW\n"
+        "Laid flat, back on the table. Wall corners in degrees inside the room (90: a\n"
+        "square inside corner, 270: outside); settings in degrees, by spring angle from\n"
+        "the wall across. Both pieces take them: sawcorner --crown S --angle C gives\n"
+        "their sides.\n",
+        out);
+  else
+    std::fputs(
+        "TABLE SAW SETTINGS FOR POLYGONAL FORMS\n"
+        "Slopes in degrees from the horizontal (90: upright sides); settings in degrees,\n"
+        "by number of sides across.\n",
+        out);
+  for (const chart_setting& setting : settings_of(options)) {
+    std::fprintf(out, "\n%s\n", chart_heading(options, setting));
+    std::fprintf(out, "%*s", row_width, words.row_head);
+    for (std::size_t i = 0; i < column_count(options); ++i)
+      std::fprintf(out, "%*s", column, column_label(options, i).text);
+    std::fputc('\n', out);
+    for (std::size_t row = 0; row < options.row_count; ++row) {
+      std::fprintf(out, "%*.*f", row_width, decimals, row_at(options, row));
+      for (std::size_t i = 0; i < column_count(options); ++i)
+        std::fprintf(out, "%*.*f", column, options.decimals,
+                     grid.shown(setting, i, row, options.from_square));
+      std::fputc('\n', out);
+    }
+  }
+}
+
+// RFC 4180: a header row, then one row per column (side count or spring) and row, lines ended
+// by CR LF. No field holds a comma, a quote or a line end, so none is quoted. The gauge has a
+// column from the blade and one from square, whatever the options ask.
+void write_csv_chart(std::FILE* out, const chart_grid& grid) {
+  const chart_options& options = *grid.options;
+  const chart_words& words = words_of(options);
+  const int decimals = row_decimals(options);
+  std::fprintf(out, "%s,%s", words.column_csv, words.row_csv);
+  for (const chart_setting& setting : settings_of(options)) {
+    std::fprintf(out, ",%s", setting.column);
+    if (setting.column_from_square != nullptr) std::fprintf(out, ",%s", setting.column_from_square);
+  }
+  std::fputs("\r\n", out);
+  for (std::size_t i = 0; i < column_count(options); ++i) {
+    for (std::size_t row = 0; row < options.row_count; ++row) {
+      std::fprintf(out, "%s,%.*f", column_label(options, i).text, decimals, row_at(options, row));
+      for (const chart_setting& setting : settings_of(options)) {
+        std::fprintf(out, ",%.*f", options.decimals, grid.shown(setting, i, row, false));
+        if (setting.column_from_square != nullptr)
+          std::fprintf(out, ",%.*f", options.decimals, grid.shown(setting, i, row, true));
+      }
+      std::fputs("\r\n", out);
+    }
+  }
+}

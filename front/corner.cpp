@@ -1,0 +1,579 @@
+#include "front/corner.h"
+
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "saw/degrees.h"
+#include "saw/saw_angles.h"
+#include "saw/settings_text.h"
+
+namespace {
+
+constexpr double no_end = HUGE_VAL;
+constexpr choice_word sides[] = {{"left", {}}, {"right", {}}};
+constexpr choice_word formats[] = {{"text", {}}, {"csv", {}}};
+
+}  // namespace
+
+// With no entries: a box whose sides lean out to a slope of 30, sawangles' first answers.
+const field corner_fields[corner_field::count] = {
+    {"slope",
+     "Slope",
+     "a slope",
+     "degrees from the horizontal, 90 upright: one for both boards, or A,B such as 60,75",
+     quantity::angle,
+     shape::list,
+     2,
+     "slopes",
+     {-widest_slope, widest_slope, false, false},
+     "30",
+     nullptr,
+     {},
+     "degrees from the horizontal such as 30, or two such as 60,75",
+     field_group::forms,
+     false},
+    {"angle",
+     "Plan angle",
+     "an angle",
+     "degrees between the bottom edges, inside the form: 90 for a box, 270 for an outside corner",
+     quantity::angle,
+     shape::one,
+     1,
+     "",
+     {-no_end, no_end, false, false},
+     "90",
+     nullptr,
+     {},
+     "degrees such as 90",
+     field_group::forms,
+     false},
+    {"sides",
+     "Number of sides",
+     "a number of sides",
+     "of a regular form, whose plan angle is 180 \u2212 360 / sides",
+     quantity::count,
+     shape::one,
+     1,
+     "",
+     {fewest_sides, most_sides, false, false},
+     nullptr,
+     nullptr,
+     {},
+     "a whole number such as 6",
+     field_group::forms,
+     false},
+    {"thickness",
+     "Thickness",
+     "a thickness",
+     "one for both boards, or A,B such as 19,25; only their ratio counts",
+     quantity::length,
+     shape::list,
+     2,
+     "thicknesses",
+     {0, no_end, true, false},
+     "1",
+     nullptr,
+     {},
+     "a thickness such as 19 or 3/4, or two such as 19,25",
+     field_group::forms,
+     false},
+    {"crown",
+     "Spring angle",
+     "a spring angle",
+     "degrees of its back from the wall: 38 for 52/38 crown, 45 for 45/45",
+     quantity::angle,
+     shape::one,
+     1,
+     "",
+     {least_spring, most_spring, true, true},
+     "38",
+     nullptr,
+     {},
+     "degrees from the wall such as 38",
+     field_group::crown,
+     false},
+    {"projection",
+     "Projection",
+     "a length",
+     "how far it reaches out on the ceiling",
+     quantity::length,
+     shape::one,
+     1,
+     "",
+     {0, no_end, true, false},
+     nullptr,
+     nullptr,
+     {},
+     "a length such as 2.75",
+     field_group::crown,
+     false},
+    {"drop",
+     "Drop",
+     "a length",
+     "how far it reaches down the wall, in the same unit",
+     quantity::length,
+     shape::one,
+     1,
+     "",
+     {0, no_end, true, false},
+     nullptr,
+     nullptr,
+     {},
+     "a length such as 3.5",
+     field_group::crown,
+     false},
+    {"angle",
+     "Wall corner",
+     "an angle",
+     "degrees inside the room: 90 for a square inside corner, 270 for a square outside one",
+     quantity::angle,
+     shape::one,
+     1,
+     "",
+     {-no_end, no_end, false, false},
+     "90",
+     nullptr,
+     {},
+     "degrees such as 90",
+     field_group::crown,
+     false},
+    {"bevel",
+     "Blade tilt",
+     "a side",
+     "the way the saw's blade tilts, seen from its front",
+     quantity::choice,
+     shape::one,
+     1,
+     "",
+     {0, 0, false, false},
+     "left",
+     nullptr,
+     sides,
+     "left or right",
+     field_group::crown,
+     false},
+    {"decimals",
+     "Decimals",
+     "a number of decimals",
+     "of each setting",
+     quantity::count,
+     shape::one,
+     1,
+     "",
+     {0, most_corner_decimals, false, false},
+     "4",
+     nullptr,
+     {},
+     "a whole number from 0 to 6",
+     field_group::both,
+     false},
+    {"format",
+     "Format",
+     "a format",
+     "text or csv",
+     quantity::choice,
+     shape::one,
+     1,
+     "",
+     {0, 0, false, false},
+     "text",
+     nullptr,
+     formats,
+     "text or csv",
+     field_group::both,
+     false},
+};
+
+namespace {
+
+const field& field_of(corner_field::name name) { return corner_fields[name]; }
+
+/// Whether the entries name field `name`.
+bool given(const entries& e, const char* name) {
+  for (int i = 0; i < e.count; ++i)
+    if (e.list[i].name == name) return true;
+  return false;
+}
+
+/// The text of the last entry of field `name`.
+std::string_view text_of(const entries& e, const char* name) {
+  std::string_view text;
+  for (int i = 0; i < e.count; ++i)
+    if (e.list[i].name == name) text = e.list[i].text;
+  return text;
+}
+
+/// Options of one kind of corner, each measure given by one option: the mistake, or nullptr.
+const char* mixed(const entries& e) {
+  const auto has = [&](const char* name) { return given(e, name); };
+  const bool crown = has("crown") || has("projection") || has("drop");
+  if (crown && (has("slope") || has("sides") || has("thickness")))
+    return "--slope, --sides and --thickness are for boards, not for crown molding";
+  if (has("bevel") && !crown)
+    return "--bevel is for crown molding, with --crown or with --projection and --drop";
+  if (has("angle") && has("sides")) return "--angle and --sides both give the plan angle: give one";
+  if (has("crown") && (has("projection") || has("drop")))
+    return "--crown and --projection with --drop both give the spring angle: give one";
+  if (has("projection") != has("drop")) return "--projection and --drop go together: give both";
+  return nullptr;
+}
+
+/// Stores the values of field `name` in the corner's entries.
+void store(corner_field::name name, const entry_value& v, corner_entries& out) {
+  const double first = v.numbers[0], second = v.count == 2 ? v.numbers[1] : first;
+  switch (name) {
+    case corner_field::slope: out.boards.slope[0] = first, out.boards.slope[1] = second; return;
+    case corner_field::angle: out.boards.plan_angle = first; return;
+    case corner_field::wall: out.molding.wall_angle = first; return;
+    case corner_field::sides: out.boards.plan_angle = half_turn - full_turn / first; return;
+    case corner_field::thickness:
+      out.boards.thickness[0] = first, out.boards.thickness[1] = second;
+      return;
+    case corner_field::crown: out.molding.spring = first; return;
+    case corner_field::projection:
+    case corner_field::drop: return;  // the two together give the spring angle
+    case corner_field::bevel: out.molding.bevel_right = first == 1; return;
+    case corner_field::decimals: out.decimals = static_cast<int>(first); return;
+    case corner_field::format: out.format = first == 1 ? corner_format::csv : corner_format::text;
+  }
+}
+
+/// Takes an entry (or for a list the items given one by one) of field `name` into `value`.
+bool take_field(const entries& e, corner_field::name name, entry_value& value, refusals& refused) {
+  const field& f = field_of(name);
+  bool taken = false;
+  entry_value item{};
+  for (int i = 0; i < e.count; ++i) {
+    const entry& given_entry = e.list[i];
+    if (given_entry.name != f.name) continue;
+    message why{};
+    if (!given_entry.item) {
+      if (!take_entry(f, given_entry.text, nullptr, value, why)) {
+        refuse_entry(refused, f.name, false, why);
+        return false;
+      }
+    } else {
+      if (!taken) value.count = 0;
+      field one = f;
+      one.form = shape::one;
+      if (!take_entry(one, given_entry.text, nullptr, item, why) || value.count == f.most_items) {
+        if (value.count == f.most_items)
+          why = said(f.label, "at most %d %s", f.most_items, f.items);
+        refuse_entry(refused, f.name, false, why);
+        return false;
+      }
+      value.numbers[value.count++] = item.numbers[0];
+    }
+    taken = true;
+  }
+  return taken;
+}
+
+}  // namespace
+
+bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
+  out = corner_entries{};
+  out.boards.thickness[0] = out.boards.thickness[1] = 1;
+  if (const char* mistake = mixed(e)) {
+    refuse_entry(refused, "corner", true, said(nullptr, "%s", mistake));
+    return false;
+  }
+  out.is_crown = given(e, "crown") || given(e, "projection");
+  const field_group group = out.is_crown ? field_group::crown : field_group::forms;
+  const int before = refused.count;
+  for (int i = 0; i < corner_field::count; ++i) {
+    const auto name = static_cast<corner_field::name>(i);
+    const field& f = field_of(name);
+    if (f.group != group && f.group != field_group::both) continue;
+    entry_value value{};
+    message why{};
+    if (take_field(e, name, value, refused)) {
+      store(name, value, out);
+    } else if (refused.count == before && f.fallback != nullptr &&
+               take_entry(f, f.fallback, nullptr, value, why)) {
+      store(name, value, out);
+    }
+  }
+  if (refused.count > before) return false;
+  const double a = out.boards.thickness[0], b = out.boards.thickness[1];
+  if (!out.is_crown && (a > most_thickness_ratio * b || b > most_thickness_ratio * a)) {
+    refuse_entry(refused, "thickness", false,
+                 said(field_of(corner_field::thickness).label, "at most %g times apart, not %s,%s",
+                      most_thickness_ratio, measure(a, 6).text, measure(b, 6).text));
+    return false;
+  }
+  if (given(e, "projection")) {
+    entry_value projection{}, drop{};
+    take_field(e, corner_field::projection, projection, refused);
+    take_field(e, corner_field::drop, drop, refused);
+    out.molding.spring = spring_angle(projection.numbers[0], drop.numbers[0]);
+    if (!spring_taken(out.molding.spring)) {
+      refuse_entry(
+          refused, "corner", true,
+          said("Projection and drop", "%s and %s give no spring angle above %g and below %g",
+               quoted(text_of(e, "projection")).text, quoted(text_of(e, "drop")).text, least_spring,
+               most_spring));
+      return false;
+    }
+  }
+  return true;
+}
+
+message corner_fault_text(corner_fault fault) {
+  switch (fault) {
+    case corner_fault::measures:
+      return said(nullptr,
+                  "The slopes must be finite, the thicknesses above 0 and at most %g times apart, "
+                  "a spring angle above %g and below %g degrees",
+                  most_thickness_ratio, least_spring, most_spring);
+    case corner_fault::plan_angle:
+      return said(nullptr,
+                  "The plan angle must be above 0 and below %g degrees: there is no corner",
+                  full_turn);
+    case corner_fault::faces_apart:
+      return said(nullptr, "The outside faces lie in one plane and face apart: there is no joint");
+    case corner_fault::along_an_edge:
+      return said(nullptr,
+                  "The outside faces meet along a board's bottom edge, and every cut would run "
+                  "along that board: there is no joint");
+    case corner_fault::none: break;
+  }
+  return said(nullptr, "The corner has a joint");
+}
+
+namespace {
+
+/// A cut as printed: to `decimals` decimals, never "-0"; "-180.000000" at most.
+struct cut_text {
+  char text[16];
+};
+
+cut_text cut(double degrees, int decimals) {
+  cut_text shown;
+  std::snprintf(shown.text, sizeof shown.text, "%.*f", decimals, shown_setting(degrees, decimals));
+  return shown;
+}
+
+/// Whether a cut prints as `value`, give or take its sign: a square gauge, an upright blade.
+bool prints_as(double degrees, int decimals, double value) {
+  const double shown = std::strtod(cut(degrees, decimals).text, nullptr);
+  return shown == value || shown == -value;
+}
+
+/// The edge of a board that goes against the miter gauge for cut `c`: "top", "bottom", or
+/// "either" where the gauge prints as square.
+const char* edge_on_gauge(const board_cut& c, int decimals) {
+  if (prints_as(c.miter_gauge, decimals, upright)) return "either";
+  return c.miter_gauge > 0 ? "top" : "bottom";
+}
+
+/// The face that comes out the longer for cut `c` of a mitered or a butted joint: the joint's
+/// own where the tilt has the gauge's sign; "either" where the tilt prints as 0.
+const char* longer_face(const board_cut& c, int decimals, bool mitered) {
+  if (prints_as(c.tilt, decimals, 0)) return "either";
+  const bool own = (c.tilt > 0) == (c.miter_gauge > 0);
+  return own == mitered ? "outside" : "inside";
+}
+
+constexpr const char* board_names[2] = {"A", "B"};
+constexpr const char* board_labels[2] = {"Board A", "Board B"};
+
+constexpr char no_butted_joint[] =
+    "Butted corner: none, for the outside faces lie in one plane and its cuts would\n"
+    "run along the boards";
+
+row setting_row(const char* key, const char* label, double degrees, int decimals) {
+  return make_row(key, label, "deg", degrees, everywhere, "%s", cut(degrees, decimals).text);
+}
+
+row measure_row(const char* key, double value) {
+  return make_row(key, "", "", value, in_csv, "%s", measure(value, most_corner_decimals).text);
+}
+
+row word_row(const char* key, const char* label, const char* unit, unsigned use, const char* word) {
+  return make_row(key, label, unit, NAN, use, "%s", word);
+}
+
+void add_joint(results& r, const char* name, const char* caption, const corner& c,
+               const joint_cuts& joint, int decimals, bool mitered) {
+  row_table& t = add_table(r, "joint", name, caption);
+  add_columns(t, "board", board_names, board_labels);
+  if (!joint.made) {
+    t.note = no_butted_joint;
+    return;
+  }
+  row cells[7][2];
+  for (int board = 0; board < 2; ++board) {
+    const board_cut& b = joint.board[board];
+    cells[0][board] = measure_row("slope", c.slope[board]);
+    cells[1][board] = measure_row("plan_angle", c.plan_angle);
+    cells[2][board] = setting_row("miter_gauge", "Miter gauge angle", b.miter_gauge, decimals);
+    cells[3][board] = setting_row("miter_gauge_from_square", "Miter gauge angle from square",
+                                  from_square(b.miter_gauge), decimals);
+    cells[4][board] = setting_row("tilt", "Blade tilt", b.tilt, decimals);
+    cells[5][board] = word_row("edge_on_gauge", "Edge against the gauge", "", in_words,
+                               edge_on_gauge(b, decimals));
+    cells[6][board] = word_row("longer_face", "Face that comes out the longer", "", in_words,
+                               longer_face(b, decimals, mitered));
+  }
+  for (const auto& cell : cells) add_row(t, cell[0], cell[1]);
+}
+
+void append_measure(results& r, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+void append_measure(results& r, const char* format, ...) {
+  const std::size_t used = std::strlen(r.measures);
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(r.measures + used, sizeof r.measures - used, format, arguments);
+  va_end(arguments);
+}
+
+}  // namespace
+
+void corner_results(const corner& c, const corner_cuts& cuts, int decimals, results& r) {
+  r = results{};
+  append_measure(r, "Plan angle = %s deg\n", measure(c.plan_angle, most_corner_decimals).text);
+  for (int board = 0; board < 2; ++board)
+    append_measure(r, "Board %s: slope %s deg, thickness %s\n", board_names[board],
+                   measure(c.slope[board], most_corner_decimals).text,
+                   measure(c.thickness[board], most_corner_decimals).text);
+  add_joint(r, "mitered", "Mitered corner", c, cuts.mitered, decimals, true);
+  add_joint(r, "butted", "Butted corner, whichever runs past", c, cuts.butted, decimals, false);
+}
+
+namespace {
+
+const char* side_name(saw_side side) {
+  switch (side) {
+    case saw_side::left: return "left";
+    case saw_side::right: return "right";
+    case saw_side::none: break;
+  }
+  return "";
+}
+
+/// A side beside a cut that prints as 0 is no side: a square cut, an upright blade.
+const char* shown_side(double degrees, saw_side side, int decimals) {
+  return prints_as(degrees, decimals, 0) ? "" : side_name(side);
+}
+
+const char* edge_name(crown_edge edge) { return edge == crown_edge::ceiling ? "ceiling" : "wall"; }
+
+const char* corner_name(double wall_angle) {
+  return wall_angle < half_turn ? "inside" : wall_angle > half_turn ? "outside" : "straight";
+}
+
+row sided_row(const char* key, const char* label, const char* side_key, unsigned use,
+              double degrees, saw_side side, int decimals) {
+  row r = make_row(key, label, "", degrees, use, "%s", cut(degrees, decimals).text);
+  r.aside_key = side_key;
+  std::snprintf(r.aside, sizeof r.aside, "%s", shown_side(degrees, side, decimals));
+  return r;
+}
+
+constexpr const char* piece_names[2] = {"left", "right"};
+constexpr const char* piece_labels[2] = {"Left piece", "Right piece"};
+
+void add_method(results& r, const char* name, const char* caption, const crown& c,
+                const crown_cut (&pieces)[2], int decimals, bool flat) {
+  row_table& t = add_table(r, "method", name, caption);
+  add_columns(t, "piece", piece_names, piece_labels);
+  // The nested cut's bevel (0) and fence edge (the wall's) are in its heading, not its rows.
+  const unsigned flat_only = flat ? everywhere : in_csv | in_page;
+  row cells[6][2];
+  for (int piece = left_piece; piece <= right_piece; ++piece) {
+    const crown_cut& k = pieces[piece];
+    cells[0][piece] = word_row("corner", "", "", in_csv, corner_name(c.wall_angle));
+    cells[1][piece] = measure_row("spring", c.spring);
+    cells[2][piece] = sided_row("miter", "Miter from square", "miter_side", everywhere, k.miter,
+                                k.miter_side, decimals);
+    cells[3][piece] = sided_row("bevel", "Bevel from vertical", "bevel_side", flat_only, k.bevel,
+                                k.bevel_side, decimals);
+    cells[4][piece] =
+        word_row("fence_edge", "Against the fence", "edge", flat_only, edge_name(k.fence_edge));
+    cells[5][piece] = word_row("kept_side", "Keep", "side", everywhere, side_name(k.kept_side));
+  }
+  for (const auto& cell : cells) add_row(t, cell[0], cell[1]);
+}
+
+}  // namespace
+
+void crown_results(const crown& c, const crown_cuts& cuts, int decimals, results& r) {
+  r = results{};
+  append_measure(r, "Spring angle = %s deg from the wall\n",
+                 measure(c.spring, most_corner_decimals).text);
+  append_measure(r, "Wall corner = %s deg, %s\n", measure(c.wall_angle, most_corner_decimals).text,
+                 corner_name(c.wall_angle));
+  append_measure(r, "The blade tilts %s\n", c.bevel_right ? "right" : "left");
+  add_method(r, "flat", "Flat, back on the table", c, cuts.flat, decimals, true);
+  add_method(r, "nested",
+             "Nested, upside down and backwards: the wall edge against the fence, the\n"
+             "ceiling edge on the table, the blade upright",
+             c, cuts.nested, decimals, false);
+}
+
+namespace {
+
+void write_joint_text(std::FILE* out, const row_table& t) {
+  constexpr int label = 36, column = 11;
+  if (t.note != nullptr) {
+    std::fprintf(out, "\n%s\n", t.note);
+    return;
+  }
+  std::fprintf(out, "\n%-*s%*s%*s\n", label, t.caption, column, t.column_labels[0], column,
+               t.column_labels[1]);
+  for (int k = 0; k < t.rows; ++k) {
+    const row &a = t.cells[k][0], &b = t.cells[k][1];
+    if ((a.use & in_text) == 0) continue;
+    std::fprintf(out, "%-*s%*s%*s%s%s\n", label, a.label, column, a.text, column, b.text,
+                 *a.unit ? " " : "", a.unit);
+  }
+}
+
+/// A cell of a crown table as the text shows it: "31.6190 right", "ceiling edge", "0.0000".
+struct crown_cell {
+  char text[2 * shown_size + 8];
+};
+
+crown_cell crown_text(const row& r) {
+  crown_cell shown;
+  std::snprintf(shown.text, sizeof shown.text, "%s%s%s%s%s", r.text, *r.aside ? " " : "", r.aside,
+                *r.unit ? " " : "", r.unit);
+  return shown;
+}
+
+void write_method_text(std::FILE* out, const row_table& t, bool heading_row) {
+  constexpr int label = 30, column = 18;
+  const auto line = [out](const char* name, const char* left, const char* right) {
+    std::fprintf(out, "%-*s%-*s%s\n", label, name, column, left, right);
+  };
+  std::fputc('\n', out);
+  if (heading_row)
+    line(t.caption, t.column_labels[0], t.column_labels[1]);
+  else
+    std::fprintf(out, "%s\n", t.caption);
+  for (int k = 0; k < t.rows; ++k) {
+    const row &a = t.cells[k][0], &b = t.cells[k][1];
+    if ((a.use & in_text) != 0) line(a.label, crown_text(a).text, crown_text(b).text);
+  }
+}
+
+}  // namespace
+
+void write_corner(std::FILE* out, const results& r, corner_format format) {
+  if (format == corner_format::csv) return write_csv(out, r, "joint");
+  std::fputs("TABLE SAW SETTINGS FOR ONE CORNER OF TWO BOARDS\n\n", out);
+  std::fputs(r.measures, out);
+  for (int i = 0; i < r.table_count; ++i) write_joint_text(out, r.tables[i]);
+}
+
+void write_crown(std::FILE* out, const results& r, corner_format format) {
+  if (format == corner_format::csv) return write_csv(out, r, "method");
+  std::fputs("CROWN MOLDING ON A COMPOUND MITER SAW\n\n", out);
+  std::fputs(r.measures, out);
+  for (int i = 0; i < r.table_count; ++i) write_method_text(out, r.tables[i], i == 0);
+}

@@ -1,0 +1,70 @@
+// Any corner of two boards, and crown molding, on the one front: sawcorner's fields, its
+// entries read into a corner or a crown corner, and their cuts as rows with the text and CSV
+// written from them.
+#ifndef FRONT_CORNER_H
+#define FRONT_CORNER_H
+
+#include <cstdio>
+
+#include "front/field.h"
+#include "front/rows.h"
+#include "saw/corner.h"
+
+/// The fields of a corner, boards' and crown's, by their place in corner_fields.
+namespace corner_field {
+enum name {
+  slope,
+  angle,
+  sides,
+  thickness,
+  crown,
+  projection,
+  drop,
+  wall,
+  bevel,
+  decimals,
+  format
+};
+constexpr int count = format + 1;
+}  // namespace corner_field
+
+extern const field corner_fields[corner_field::count];
+
+enum class corner_format { text, csv };
+
+/// The most decimals of a printed cut.
+constexpr int most_corner_decimals = 6;
+
+/// What the entries ask for: a corner of two boards, or crown molding.
+struct corner_entries {
+  bool is_crown;  ///< crown molding, else boards
+  corner boards;
+  crown molding;
+  int decimals;
+  corner_format format;
+};
+
+/// Reads the entries, each field's default where it is not given: true, or false with what
+/// was refused. A plan angle past 0 to 360 is no refusal: the corner has no joint.
+bool read_corner(const entries& given, corner_entries& out, refusals& refused);
+
+/// The line that says why a corner with `fault` has no joint.
+message corner_fault_text(corner_fault fault);
+
+/// Corner `c`'s measures and cuts (which corner_angles gave, with no fault) as rows, with
+/// `decimals` decimals (0 to most_corner_decimals): a table for each joint, a column for each
+/// board; a joint that is left out says why in its note.
+void corner_results(const corner& c, const corner_cuts& cuts, int decimals, results& out);
+
+/// Crown corner `c`'s measures and cuts as rows: a table for each method, a column for each
+/// piece.
+void crown_results(const crown& c, const crown_cuts& cuts, int decimals, results& out);
+
+/// Writes corner results as sawcorner prints them: text, its measures and a table for each
+/// joint; or CSV, a header and a row for each joint and board.
+void write_corner(std::FILE* out, const results& r, corner_format format);
+
+/// The same for crown results: a table for each method, or a row for each method and piece.
+void write_crown(std::FILE* out, const results& r, corner_format format);
+
+#endif  // FRONT_CORNER_H

@@ -1,0 +1,143 @@
+// A field: one quantity that a calculation takes, as every front end meets it (a command's
+// option, a question of sawcuts, the page's query key and form field): its name, its reader,
+// its default, its limits and the words that name it. An entry is taken by its field, or refused
+// with one line in those words.
+#ifndef FRONT_FIELD_H
+#define FRONT_FIELD_H
+
+#include <cstddef>
+#include <span>
+#include <string_view>
+
+#include "front/read.h"
+#include "saw/lengths.h"
+
+/// What a field holds, and so which reader reads it.
+enum class quantity {
+  count,   ///< a whole number: a count of sides, of decimals
+  angle,   ///< degrees: a slope, a plan angle, a spring angle
+  length,  ///< in the units of the calculation's unit field, or in no unit
+  choice,  ///< one word of a list: a format, a side
+  unit,    ///< a length unit, by any of its spellings (front/read.h's unit_named)
+  flag,    ///< on or off: no value
+};
+
+/// How many values a field's entry gives.
+enum class shape {
+  one,    ///< one value
+  list,   ///< values parted by commas, at most `most_items`; counts also as spans "4-10"
+  range,  ///< FROM:TO:STEP
+};
+
+/// The limits of a number: from `low` to `high`; `above` leaves `low` out, `below` leaves
+/// `high` out. An infinite end is no limit.
+struct bounds {
+  double low, high;
+  bool above, below;
+};
+
+/// A word a choice takes, and the other spellings that name it.
+struct choice_word {
+  const char* word;
+  const char* spellings[3];  ///< unused ones nullptr
+};
+
+/// Which of a command's calculations a field belongs to, where one command makes two (sawcorner
+/// a corner of boards or of crown, sawchart a chart of forms or of crown).
+enum class field_group { both, forms, crown };
+
+struct field {
+  const char* name;   ///< the option (--name), the query key and the form field's name
+  const char* label;  ///< the words that name it, first in its messages: "Spring angle"
+  const char* noun;   ///< what an entry must be, in "'x' is not ...": "a spring angle"
+  const char* hint;   ///< the page's words beside the label
+  quantity kind;
+  shape form;
+  int most_items;        ///< of a list, or rows of a range
+  const char* items;     ///< what a list's or a range's values are: "side counts", "slopes"
+  bounds limits;         ///< of each number (a list's items, a range's FROM and TO)
+  const char* fallback;  ///< the default as it is typed ("30", "4-10"); nullptr for none
+  double form_lengths::*unit_default;  ///< a length's default, from its unit's table instead
+  std::span<const choice_word> choices;
+  const char* example;  ///< in "write ...": "degrees from the horizontal, such as 80"
+  field_group group;
+  bool in_units;  ///< a length in the calculation's unit, not in no unit
+};
+
+/// The most values one entry gives: a chart's side counts.
+constexpr int most_values = 64;
+
+/// What an entry gave: its numbers (one, a list's, a range's FROM, TO and STEP, a choice's index
+/// in its field's words, 1 for a flag that is on).
+struct entry_value {
+  double numbers[most_values];
+  int count;
+};
+
+/// Room for the line that refuses an entry, its quote in it.
+constexpr std::size_t message_size = 512;
+
+/// One line that says why an entry is refused and what to write instead.
+struct message {
+  char text[message_size];
+};
+
+/// Takes `text` as field `f` reads it, within its limits; `unit` is the calculation's unit for
+/// a length in units (nullptr: no unit). True with `value` set; false with `why` saying, in the
+/// field's words, what to write.
+bool take_entry(const field& f, std::string_view text, const length_unit* unit, entry_value& value,
+                message& why);
+
+/// The default of field `f` as typed, in `unit` for a length in units: "30", "4-10", "3/4".
+struct default_text {
+  char text[64];
+};
+
+default_text default_of(const field& f, const length_unit* unit);
+
+/// The field of `fields` named `name` (without its dashes) in `group` or in both; nullptr
+/// where there is none.
+const field* field_named(std::span<const field> fields, std::string_view name,
+                         field_group group = field_group::both);
+
+/// An entry as a front end gives it: the name of its field (a command's option without its
+/// dashes, a page's query key) and its text. An `item` is one item of a list field, given in a
+/// field of its own (the page's slope of board A): read as one number, never parted by commas.
+struct entry {
+  std::string_view name;
+  std::string_view text;
+  bool item;
+};
+
+/// The entries of one calculation, in the order given.
+struct entries {
+  static constexpr int most = 32;
+  entry list[most];
+  int count;
+};
+
+/// A refused entry: the field it stands beside, and its line. Refusals of entries `together`
+/// (options that exclude each other, a page too full) stand beside the calculation's own name
+/// on the page ("corner") and name no option on a command line.
+struct refusal {
+  const char* field;
+  bool together;
+  message why;
+};
+
+/// What a calculation refused of its entries: all of them, so that the page shows each beside
+/// its field; a command says the first.
+struct refusals {
+  static constexpr int most = 12;
+  refusal list[most];
+  int count;
+};
+
+/// Adds a refusal.
+void refuse_entry(refusals& r, const char* field, bool together, const message& why);
+
+/// The line "LABEL: WORDS" of a refusal that a calculation makes of its entries together, or
+/// the words alone for a label of nullptr.
+message said(const char* label, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+#endif  // FRONT_FIELD_H
