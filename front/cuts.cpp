@@ -4,124 +4,69 @@
 #include <cstdio>
 #include <cstring>
 
+#include "front/settings.h"
 #include "saw/degrees.h"
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
-namespace {
-
-constexpr double no_end = HUGE_VAL;
-
-}  // namespace
-
 // The defaults: the planter of sawangles' worked example, its lengths the units' own.
 const field cuts_fields[cuts_field::count] = {
-    {"units",
-     "Units",
-     "a unit",
-     "mm, cm, m or in (inches take fractions such as 3/4)",
-     quantity::unit,
-     shape::one,
-     1,
-     "",
-     {0, 0, false, false},
-     "mm",
-     nullptr,
-     {},
-     "mm, cm, m or in",
-     field_group::both,
-     false},
-    {"sides",
-     "Number of sides",
-     "a number of sides",
-     "how many boards go round the form",
-     quantity::count,
-     shape::one,
-     1,
-     "",
-     {fewest_sides, most_sides, false, false},
-     "6",
-     nullptr,
-     {},
-     "a whole number such as 6",
-     field_group::both,
-     false},
-    {"slope",
-     "Slope",
-     "a slope",
-     "degrees from the horizontal; 90: upright sides",
-     quantity::angle,
-     shape::one,
-     1,
-     "",
-     {0, upright, true, false},
-     "80",
-     nullptr,
-     {},
-     "degrees from the horizontal, such as 80",
-     field_group::both,
-     false},
-    {"height",
-     "Height",
-     "a length",
-     "vertical, outside",
-     quantity::length,
-     shape::one,
-     1,
-     "",
-     {0, no_end, true, false},
-     nullptr,
-     &form_lengths::height,
-     {},
-     "",
-     field_group::both,
-     true},
-    {"width",
-     "Width across the flats at the bottom",
-     "a length",
-     "outside",
-     quantity::length,
-     shape::one,
-     1,
-     "",
-     {0, no_end, true, false},
-     nullptr,
-     &form_lengths::bottom_flats,
-     {},
-     "",
-     field_group::both,
-     true},
-    {"thickness",
-     "Board thickness",
-     "a length",
-     "of the boards",
-     quantity::length,
-     shape::one,
-     1,
-     "",
-     {0, no_end, true, false},
-     nullptr,
-     &form_lengths::thickness,
-     {},
-     "",
-     field_group::both,
-     true},
+    {.name = "units",
+     .label = "Units",
+     .noun = "a unit",
+     .hint = "mm, cm, m or in (inches take fractions such as 3/4)",
+     .kind = quantity::unit,
+     .fallback = "mm",
+     .example = "mm, cm, m or in"},
+    {.name = "sides",
+     .label = "Number of sides",
+     .noun = "a number of sides",
+     .hint = "how many boards go round the form",
+     .kind = quantity::count,
+     .limits = {fewest_sides, most_sides, false, false},
+     .fallback = "6",
+     .example = "a whole number such as 6"},
+    {.name = "slope",
+     .label = "Slope",
+     .noun = "a slope",
+     .hint = "degrees from the horizontal; 90: upright sides",
+     .kind = quantity::angle,
+     .limits = {0, upright, true, false},
+     .fallback = "80",
+     .example = "degrees from the horizontal, such as 80"},
+    {.name = "height",
+     .label = "Height",
+     .noun = "a length",
+     .hint = "vertical, outside",
+     .kind = quantity::length,
+     .limits = {0, HUGE_VAL, true, false},
+     .unit_default = &form_lengths::height,
+     .in_units = true},
+    {.name = "width",
+     .label = "Width across the flats at the bottom",
+     .noun = "a length",
+     .hint = "outside",
+     .kind = quantity::length,
+     .limits = {0, HUGE_VAL, true, false},
+     .unit_default = &form_lengths::bottom_flats,
+     .in_units = true},
+    {.name = "thickness",
+     .label = "Board thickness",
+     .noun = "a length",
+     .hint = "of the boards",
+     .kind = quantity::length,
+     .limits = {0, HUGE_VAL, true, false},
+     .unit_default = &form_lengths::thickness,
+     .in_units = true},
     // A kerf of 0 (a knife, a laser) is a length; no other length is.
-    {"kerf",
-     "Saw kerf",
-     "a length",
-     "of the blade",
-     quantity::length,
-     shape::one,
-     1,
-     "",
-     {0, no_end, false, false},
-     nullptr,
-     &form_lengths::kerf,
-     {},
-     "",
-     field_group::both,
-     true},
+    {.name = "kerf",
+     .label = "Saw kerf",
+     .noun = "a length",
+     .hint = "of the blade",
+     .kind = quantity::length,
+     .limits = {0, HUGE_VAL, false, false},
+     .unit_default = &form_lengths::kerf,
+     .in_units = true},
 };
 
 void store_cuts_field(cuts_field::name name, const entry_value& v, form& f,
@@ -177,10 +122,9 @@ bool read_cuts(const entries& given, form& f, const length_unit*& unit, refusals
 
 namespace {
 
-/// A setting's row, as sawangles prints it: to four decimals, never "-0.0000".
+/// A setting's row, as sawangles prints it: in the text and on the page.
 row setting_row(const char* key, const char* label, double degrees) {
-  return make_row(key, label, "deg", degrees, in_words, "%.*f", setting_decimals,
-                  shown_setting(degrees, setting_decimals));
+  return setting_row(key, label, degrees, in_words);
 }
 
 /// A length's row: to the thousandth of its unit, and in inches the nearest 1/64 beside it.
@@ -251,9 +195,8 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   }
 
   row_table& settings = add_table(r, "part", "settings", "");
-  add_row(settings, setting_row("miter_gauge", "Miter gauge angle", c.settings.miter_gauge));
-  add_row(settings, setting_row("mitered_tilt", "Blade tilt (mitered)", c.settings.mitered_tilt));
-  add_row(settings, setting_row("butted_tilt", "Blade tilt (butted)", c.settings.butted_tilt));
+  for (const setting_name& name : setting_names)
+    add_row(settings, setting_row(name.key, name.label, c.settings.*name.value));
   add_ends_on_edge(settings, "mitered", c.settings.miter_gauge, c.settings.mitered_tilt,
                    c.mitered.outside_face_longer);
   // A butted tilt below 0 (three sides) leaves the outside face the longer: set without it.

@@ -5,6 +5,7 @@
 #ifndef FRONT_FIELD_H
 #define FRONT_FIELD_H
 
+#include <cmath>
 #include <cstddef>
 #include <span>
 #include <string_view>
@@ -46,22 +47,25 @@ struct choice_word {
 /// a corner of boards or of crown, sawchart a chart of forms or of crown).
 enum class field_group { both, forms, crown };
 
+/// Its members in their order, for the tables' designated initializers; those left out take
+/// what most fields have: one value, no limits, no default, no choices, in no unit.
 struct field {
   const char* name;   ///< the option (--name), the query key and the form field's name
   const char* label;  ///< the words that name it, first in its messages: "Spring angle"
   const char* noun;   ///< what an entry must be, in "'x' is not ...": "a spring angle"
   const char* hint;   ///< the page's words beside the label
   quantity kind;
-  shape form;
-  int most_items;        ///< of a list, or rows of a range
-  const char* items;     ///< what a list's or a range's values are: "side counts", "slopes"
-  bounds limits;         ///< of each number (a list's items, a range's FROM and TO)
-  const char* fallback;  ///< the default as it is typed ("30", "4-10"); nullptr for none
-  double form_lengths::*unit_default;  ///< a length's default, from its unit's table instead
-  std::span<const choice_word> choices;
-  const char* example;  ///< in "write ...": "degrees from the horizontal, such as 80"
-  field_group group;
-  bool in_units;  ///< a length in the calculation's unit, not in no unit
+  shape form = shape::one;
+  int most_items = 1;      ///< of a list, or rows of a range
+  const char* items = "";  ///< what a list's or a range's values are: "side counts", "slopes"
+  bounds limits = {-HUGE_VAL, HUGE_VAL, false, false};  ///< of each number (a list's items,
+                                                        ///< a range's FROM and TO)
+  const char* fallback = nullptr;  ///< the default as it is typed ("30", "4-10"); or none
+  double form_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
+  std::span<const choice_word> choices = {};
+  const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80"
+  field_group group = field_group::both;
+  bool in_units = false;  ///< a length in the calculation's unit, not in no unit
 };
 
 /// The most values one entry gives: a chart's side counts.

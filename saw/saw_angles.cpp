@@ -57,3 +57,5 @@ gauge_and_tilt on_edge(double miter_gauge, double tilt) {
 double from_square(double miter_gauge) {
   return miter_gauge < 0 ? -upright - miter_gauge : upright - miter_gauge;
 }
+
+bool butted_outside_longer(const saw_settings& s) { return std::fabs(s.mitered_tilt) > upright / 2; }

@@ -38,6 +38,11 @@ saw_settings saw_angles(std::int16_t sides, double slope);
 /// far the other side of square. -80 from the blade is -10 from square, never 170.
 double from_square(double miter_gauge);
 
+/// Whether butted corners leave the outside face the longer, as mitered ones do: only where the
+/// mitered tilt passes 45 (three sides, slopes from 54.7356 to 125.2644), and the butted tilt
+/// takes the other sign. Elsewhere they leave the inside face the longer.
+bool butted_outside_longer(const saw_settings& s);
+
 /// A miter gauge angle (from the blade) and a blade tilt (from vertical), in degrees.
 struct gauge_and_tilt {
   double miter_gauge;

@@ -10,10 +10,14 @@ void print_setting(std::FILE* out, const char* label, double degrees) {
                shown_setting(degrees, setting_decimals));
 }
 
+const setting_name setting_names[3] = {
+    {"miter_gauge", "Miter gauge angle", &saw_settings::miter_gauge},
+    {"mitered_tilt", "Blade tilt (mitered)", &saw_settings::mitered_tilt},
+    {"butted_tilt", "Blade tilt (butted)", &saw_settings::butted_tilt},
+};
+
 void print_settings(std::FILE* out, const saw_settings& settings) {
-  print_setting(out, "Miter gauge angle", settings.miter_gauge);
-  print_setting(out, "Blade tilt (mitered)", settings.mitered_tilt);
-  print_setting(out, "Blade tilt (butted)", settings.butted_tilt);
+  for (const setting_name& name : setting_names) print_setting(out, name.label, settings.*name.value);
 }
 
 double shown_setting(double degrees, int decimals) {

@@ -32,6 +32,17 @@ measure_text measure(double degrees, int most);
 /// Writes "label = 12.3456 deg" and a line end to `out`, never "-0.0000".
 void print_setting(std::FILE* out, const char* label, double degrees);
 
+/// One of the three settings: its name in a CSV or on the page, its label as printed, and where
+/// it is in saw_settings.
+struct setting_name {
+  const char* key;
+  const char* label;
+  double saw_settings::*value;
+};
+
+/// The three settings in the order printed: the miter gauge angle, then both blade tilts.
+extern const setting_name setting_names[3];
+
 /// Writes the three settings' lines to `out`: the miter gauge angle, then both blade tilts.
 void print_settings(std::FILE* out, const saw_settings& settings);
 

@@ -1,6 +1,7 @@
 // The page's script: it reads the fields, hands them to the C++ core compiled to WebAssembly,
 // and shows what it gives back. It computes and formats no number itself: every result, every
-// message and every picture is the core's text.
+// message and every picture is the core's text, and the form's fields are laid out from the
+// core's own tables of them when the page is built.
 
 const views = [...document.querySelectorAll('[data-view]')].map((section) => section.dataset.view);
 const status = document.getElementById('status');
@@ -9,53 +10,34 @@ let committed = '';  // the query of the history entry that the page stands on
 let firstResult = true;
 
 /// The core: a WebAssembly module with a C API (web/api.cpp), built without Emscripten's own
-/// script. Its C library asks for an empty environment and writes the cut list to standard
-/// output, which comes back beside the results as `output`; it opens and seeks no file.
+/// script. Its C library asks nothing of the page but to be stopped where it aborts.
 async function loadCore() {
-  let memory = null;
-  let written = [];
   const imports = {
     env: { emscripten_notify_memory_growth() {} },
-    wasi_snapshot_preview1: {
-      environ_sizes_get(count, size) {
-        const view = new DataView(memory.buffer);
-        view.setUint32(count, 0, true);
-        view.setUint32(size, 0, true);
-        return 0;
-      },
-      environ_get() { return 0; },
-      fd_write(fd, iovs, count, done) {
-        const view = new DataView(memory.buffer);
-        let bytes = 0;
-        for (let i = 0; i < count; ++i) {
-          const at = view.getUint32(iovs + 8 * i, true);
-          const size = view.getUint32(iovs + 8 * i + 4, true);
-          if (fd === 1) written.push(new Uint8Array(memory.buffer, at, size).slice());
-          bytes += size;
-        }
-        view.setUint32(done, bytes, true);
-        return 0;
-      },
-      fd_close() { return 0; },
-      fd_seek() { return 70; },  // ESPIPE: standard output is no file to seek in
-    },
+    wasi_snapshot_preview1: { proc_exit(code) { throw new Error(`the core stopped (${code})`); } },
   };
   const { instance } = await WebAssembly.instantiateStreaming(fetch('sawangles.wasm'), imports);
-  memory = instance.exports.memory;
+  const { memory } = instance.exports;
   instance.exports._initialize();
   const encoder = new TextEncoder();
   const decoder = new TextDecoder();
   return (entries) => {
-    written = [];
-    const bytes = encoder.encode(entries);
-    const at = instance.exports.saw_entries(bytes.length + 1);
-    new Uint8Array(memory.buffer, at, bytes.length).set(bytes);
+    // "NAME:LENGTH=VALUE\n" each, the value's bytes counted, so that any text goes through
+    // whole: a line end or a NUL in a field is the core's to refuse.
+    const parts = entries.map(([name, value]) => {
+      const bytes = encoder.encode(value);
+      return [encoder.encode(`${name}:${bytes.length}=`), bytes, encoder.encode('\n')];
+    }).flat();
+    const size = parts.reduce((sum, part) => sum + part.length, 0);
+    const at = instance.exports.saw_entries(size);
+    let offset = at;
+    for (const part of parts) {
+      new Uint8Array(memory.buffer, offset, part.length).set(part);
+      offset += part.length;
+    }
     const result = instance.exports.saw_results();
     const heap = new Uint8Array(memory.buffer);
-    const end = heap.indexOf(0, result);
-    const answer = JSON.parse(decoder.decode(heap.subarray(result, end)));
-    answer.output = written.map((chunk) => decoder.decode(chunk, { stream: true })).join('');
-    return answer;
+    return JSON.parse(decoder.decode(heap.subarray(result, heap.indexOf(0, result))));
   };
 }
 
@@ -78,50 +60,106 @@ function choose(view) {
   }
 }
 
+/// The entries of a query: its values as typed, a list's items apart. A list keeps the comma
+/// as its separator in the query (slope=60,75), so that an item's own comma (a decimal comma
+/// typed in board A's field) stands escaped there, %2C.
+function queryEntries(search) {
+  const entries = new Map();
+  for (const pair of search.replace(/^\?/, '').split('&').filter(Boolean)) {
+    const [name, raw = ''] = pair.split('=');
+    const decode = (text) => decodeURIComponent(text.replace(/\+/g, ' '));
+    entries.set(decode(name), { text: decode(raw), items: raw.split(',').map(decode) });
+  }
+  return entries;
+}
+
 /// Checks the radio that the query picks, by its value (a bevel) or for a choice by its fields'
 /// names, and the default of a group that it picks none of.
 function pickRadios(view, params) {
   const radios = [...section(view).querySelectorAll('input[type="radio"]')];
   const picked = (radio) => ('choice' in radio.dataset
     ? radio.value.split(' ').some((name) => params.has(name))
-    : params.get(radio.name) === radio.value);
+    : params.get(radio.name)?.text === radio.value);
   for (const radio of radios) radio.checked = radio.defaultChecked;
   for (const radio of radios) if (picked(radio)) radio.checked = true;
 }
 
 /// The view the query names, else the first.
 function currentView(params) {
-  return views.includes(params.get('view')) ? params.get('view') : views[0];
+  const named = params.get('view')?.text;
+  return views.includes(named) ? named : views[0];
+}
+
+/// The units a view's lengths are in, as its units field stands: its default's key.
+function unitsOf(view) {
+  const units = section(view).querySelector('[name="units"]');
+  if (!units) return null;
+  const typed = units.value.trim().toLowerCase().replace(/\.$/, '');
+  const spellings = { inch: 'in', inches: 'in', '"': 'in' };
+  return spellings[typed] ?? typed;
+}
+
+/// A length's default in the view's units; the first unit's where the units name none.
+function lengthDefault(field, units) {
+  const defaults = JSON.parse(field.dataset.defaults);
+  return defaults[units] ?? Object.values(defaults)[0];
 }
 
 /// The query of a view with its fields as they stand: the commands' option names.
 function queryOf(view) {
-  const params = new URLSearchParams({ view });
+  const parts = [`view=${view}`];
+  const escape = (text) => encodeURIComponent(text).replace(/%3A/g, ':').replace(/%2F/g, '/');
+  const items = new Map();
   for (const field of fields(view)) {
     if (field.type === 'checkbox' || field.type === 'radio') {
-      if (field.checked) params.set(field.name, field.value);
+      if (field.checked) parts.push(`${field.name}=${escape(field.value)}`);
+    } else if ('item' in field.dataset) {
+      if (!items.has(field.name)) items.set(field.name, []);
+      items.get(field.name).push(field.value);
     } else {
-      params.set(field.name, field.value);
+      // Commas need no escape in a single value: the address reads as typed.
+      parts.push(`${field.name}=${escape(field.value).replace(/%2C/g, ',')}`);
     }
   }
-  // Commas, colons and slashes need no escape in a query: the address reads as typed.
-  return `?${params}`.replace(/%2C/g, ',').replace(/%3A/g, ':').replace(/%2F/g, '/');
+  for (const [name, values] of items) {
+    const given = values[1] === '' ? values.slice(0, 1) : values;
+    parts.push(`${name}=${given.map(escape).join(',')}`);
+  }
+  return `?${parts.join('&')}`;
 }
 
 /// Puts the query's values into the view's fields; a field the query leaves out keeps its
-/// default.
+/// default, a length its default in the units.
 function fillFields(view, params) {
   pickRadios(view, params);
   choose(view);
+  const units = section(view).querySelector('[name="units"]');
+  if (units) units.value = params.get('units')?.text ?? localStorage.getItem('units') ?? units.defaultValue;
   for (const field of fields(view)) {
-    if (field.type === 'radio') continue;
+    const given = params.get(field.name);
+    if (field.type === 'radio' || field === units) continue;
     if (field.type === 'checkbox') field.checked = params.has(field.name);
-    else if (params.has(field.name)) field.value = params.get(field.name);
-    else field.value = (field.dataset.remembered && localStorage.getItem(field.name)) || field.defaultValue;
+    else if ('item' in field.dataset) field.value = given?.items[field.dataset.item] ?? field.defaultValue;
+    else if (given) field.value = given.text;
+    else if (field.dataset.defaults) field.value = lengthDefault(field, unitsOf(view));
+    else field.value = field.defaultValue;
+  }
+  for (const field of section(view).querySelectorAll('[data-defaults]')) {
+    field.dataset.units = unitsOf(view);
   }
 }
 
-/// The fields marked data-remembered (the units) keep their last entry for the next visit.
+/// A length left at its default follows the units to theirs, as sawcuts offers each unit's
+/// own; one that was typed stays as typed.
+function followUnits(view) {
+  const units = unitsOf(view);
+  for (const field of section(view).querySelectorAll('[data-defaults]')) {
+    if (field.value === lengthDefault(field, field.dataset.units)) field.value = lengthDefault(field, units);
+    field.dataset.units = units;
+  }
+}
+
+/// The units keep their last entry for the next visit.
 function remember(event) {
   if (event.target.dataset.remembered) localStorage.setItem(event.target.name, event.target.value);
 }
@@ -129,8 +167,12 @@ function remember(event) {
 function showView(view) {
   for (const name of views) section(name).hidden = name !== view;
   for (const link of document.querySelectorAll('[data-view-link]')) {
-    if (link.dataset.viewLink === view) link.setAttribute('aria-current', 'page');
-    else link.removeAttribute('aria-current');
+    if (link.dataset.viewLink === view) {
+      link.setAttribute('aria-current', 'page');
+      link.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+    } else {
+      link.removeAttribute('aria-current');
+    }
   }
   document.body.dataset.current = view;
 }
@@ -139,8 +181,9 @@ function showErrors(view, errors) {
   for (const message of section(view).querySelectorAll('[data-error]')) {
     const field = message.dataset.error;
     message.textContent = errors[field] ?? '';
-    const input = section(view).querySelector(`[name="${field}"]`);
-    if (input) input.setAttribute('aria-invalid', field in errors ? 'true' : 'false');
+    for (const input of section(view).querySelectorAll(`[name="${field}"]`)) {
+      input.setAttribute('aria-invalid', field in errors ? 'true' : 'false');
+    }
   }
 }
 
@@ -163,28 +206,42 @@ function settingCard(value) {
   return card;
 }
 
-/// A table of results as the command's text lays them out, a column for each board or piece:
-/// each text in a cell is marked with its CSV column (data-value), the cell with its board or
-/// piece (data-board, data-piece) and the table with its joint or method (data-joint,
-/// data-method).
+/// A table of results as the command's text lays them out: a column for each board or piece,
+/// or one; each text in a cell marked with its name (data-value), the cell with its board or
+/// piece (data-board, data-piece) and the table with what it is (data-joint, data-method,
+/// data-part). A row that is a sentence spans the table; a table with no rows says why.
 function resultTable(table) {
   const element = document.createElement('table');
   element.dataset[table.key] = table.name;
-  element.createCaption().textContent = table.caption;
+  if (!table.column_key) element.className = 'list';
+  if (table.caption) element.createCaption().textContent = table.caption.replace(/\n/g, ' ');
   const heading = (scope, text) => Object.assign(document.createElement('th'), { scope, textContent: text });
-  const head = element.createTHead().insertRow();
-  head.append(document.createElement('td'), ...table.columns.map(([, label]) => heading('col', label)));
+  if (table.column_key) {
+    const head = element.createTHead().insertRow();
+    head.append(document.createElement('td'), ...table.columns.map(([, label]) => heading('col', label)));
+  }
   const body = element.createTBody();
   for (const row of table.rows) {
     const line = body.insertRow();
+    if (row.names[0] === 'note') {
+      const cell = Object.assign(line.insertCell(), { colSpan: table.columns.length + 1, className: 'prose' });
+      cell.textContent = row.label.replace(/\n/g, ' ');
+      continue;
+    }
     line.append(heading('row', row.label));
     row.cells.forEach((texts, column) => {
       const cell = line.insertCell();
-      cell.dataset[table.column_key] = table.columns[column][0];
+      if (table.column_key) cell.dataset[table.column_key] = table.columns[column][0];
       texts.forEach((text, i) => {
+        if (i > 0 && text === '') return;
         const value = document.createElement('output');
         value.dataset.value = row.names[i];
         value.textContent = text;
+        if (i > 0 && row.names[i] === 'sixty_fourths') {
+          value.className = 'aside';
+          cell.append(' (', value, ')');
+          return;
+        }
         cell.append(i > 0 ? ' ' : '', value);
         if (i === 0 && row.unit) {
           cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
@@ -195,6 +252,7 @@ function resultTable(table) {
   const card = document.createElement('div');
   card.className = 'result';
   card.append(element);
+  if (table.note) card.append(Object.assign(document.createElement('p'), { className: 'note', textContent: table.note.replace(/\n/g, ' ') }));
   return card;
 }
 
@@ -224,49 +282,59 @@ function chartFigure(svg) {
   return [actions, figure];
 }
 
+/// The entries a view sends: each field as it stands, a list's items apart, a flag only on.
+function entriesOf(view) {
+  const entries = [['view', view]];
+  const items = {};
+  for (const field of fields(view)) {
+    if (field.type === 'radio' || field.type === 'checkbox') {
+      if (field.checked) entries.push([field.name, field.value]);
+    } else if ('item' in field.dataset) {
+      (items[field.name] ??= []).push(field.value);
+    } else {
+      entries.push([field.name, field.value]);
+    }
+  }
+  // Board B's field left empty takes board A's measure.
+  for (const [name, values] of Object.entries(items)) {
+    for (const value of values[1] === '' ? values.slice(0, 1) : values) entries.push([`${name}[]`, value]);
+  }
+  return entries;
+}
+
 /// Works out the view from its fields and shows the results, or the messages and none.
 function compute(view) {
   const results = section(view).querySelector('[data-results]');
   if (!results || !core) return;
   choose(view);
-  const entries = [`view=${view}`];
-  for (const field of fields(view)) {
-    if (field.type === 'radio' && !field.checked) continue;
-    const value = field.type === 'checkbox' ? (field.checked ? field.value : '') : field.value;
-    entries.push(`${field.name}=${value.replace(/[\r\n]/g, ' ')}`);
-  }
-  const answer = core(entries.join('\n'));
+  const answer = core(entriesOf(view));
   showErrors(view, answer.errors);
-  const refused = Object.keys(answer.errors).length > 0;
-  if (refused) {
+  if (Object.keys(answer.errors).length > 0) {
     results.replaceChildren();
-    status.textContent = `No result: ${Object.values(answer.errors).join(' ')}`;
+    status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
     return;
   }
-  results.replaceChildren(...answer.values.map(settingCard), ...answer.tables.map(resultTable));
+  // The cut list's settings first; the measures it took, which the fields show, last.
+  const tables = view === 'cuts'
+    ? [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')]
+    : answer.tables;
+  results.replaceChildren(...answer.values.map(settingCard), ...tables.map(resultTable));
+  if (view === 'cuts') results.dataset.value = 'cut_list';
   if (answer.measures) {
     // What the command took, as its text echoes it.
-    const measures = Object.assign(document.createElement('p'), { className: 'measures', textContent: answer.measures });
+    const measures = Object.assign(document.createElement('p'), { className: 'measures', textContent: answer.measures.trimEnd() });
     measures.dataset.value = 'measures';
     results.prepend(measures);
   }
   for (const note of answer.notes) {
-    results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note }));
+    results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note.replace(/\n/g, ' ') }));
   }
   if (answer.figure) results.append(...chartFigure(answer.figure));
-  if (answer.output) {
-    const list = document.createElement('pre');
-    list.className = 'cut-list';
-    list.dataset.value = 'cut_list';
-    list.tabIndex = 0;  // a wide list scrolls from the keyboard too
-    list.setAttribute('aria-label', 'The cut list');
-    list.textContent = answer.output.replace(/^\n/, '');
-    results.append(list);
-  }
+  const first = answer.values[0] ?? answer.tables[0]?.rows[0];
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
-    : answer.tables.length > 0 ? `The settings are worked out. ${answer.notes.join(' ')}`
-      : answer.output ? 'The cut list is made.' : 'The chart is drawn.';
+    : first ? `The settings are worked out: ${first.label} ${first.cells[0][0]} ${first.unit}.`
+      : 'The chart is drawn.';
   // The first result in the page, and then on the screen: a task queued from the frame that
   // draws it runs once the frame is painted (bench/web_budget.mjs).
   if (firstResult) {
@@ -278,7 +346,7 @@ function compute(view) {
 
 /// Shows the page as the address says: the view, its fields, its results.
 function showAddress() {
-  const params = new URLSearchParams(location.search);
+  const params = queryEntries(location.search);
   const view = currentView(params);
   fillFields(view, params);
   showView(view);
@@ -287,8 +355,10 @@ function showAddress() {
 
 function currentQuery() { return queryOf(document.body.dataset.current); }
 
-function onInput() {
-  compute(document.body.dataset.current);
+function onInput(event) {
+  const view = document.body.dataset.current;
+  if (event.target.name === 'units') followUnits(view);
+  compute(view);
   history.replaceState(null, '', currentQuery());
 }
 
@@ -325,16 +395,11 @@ window.addEventListener('popstate', () => {
   committed = location.search;
 });
 
-showAddress();
-core = await loadCore();
-showAddress();
-committed = currentQuery();
-history.replaceState(null, '', committed);
-
 // The service worker (sw.js): the page offline, and a new version on the visit after it is
 // put on the host. The browser asks the host for sw.js on every visit, past its HTTP cache; a
 // new one installs and takes over this page, which then reloads once to show the new version.
-// A page that no worker served (the first visit) came from the host and reloads for none.
+// A page that no worker served (the first visit) came from the host and reloads for none. The
+// listener is there before the core loads, so that a worker quick to take over is not missed.
 if ('serviceWorker' in navigator) {
   const served = navigator.serviceWorker.controller !== null;
   let reloading = false;
@@ -343,6 +408,15 @@ if ('serviceWorker' in navigator) {
     reloading = true;
     location.reload();
   });
+}
+
+showAddress();
+core = await loadCore();
+showAddress();
+committed = currentQuery();
+history.replaceState(null, '', committed);
+
+if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
     .then((registration) => registration.update())
     .catch(() => {});  // offline, or no worker to be had: the page works as it is

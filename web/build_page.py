@@ -1,13 +1,16 @@
-"""Lays out the page's folder of static files: the page with the manual's sections, its style
-sheet and its module in it (one file to fetch before the WebAssembly module, not three), its
-manifest and icons beside the module that the build made, and the service worker that caches
-them all under a name that changes with any of them.
+"""Lays out the page's folder of static files: the page with its form fields written from the
+module's own tables of them (FIELDS, which web/fields.mjs prints) and the manual's sections, its
+style sheet and its module in it (one file to fetch before the WebAssembly module, not three),
+its manifest and icons beside the module that the build made, and the service worker that
+caches them all under a name that changes with any of them.
 
-usage: build_page.py SOURCE_DIR MANUAL SITE_DIR
+usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS
 """
 import hashlib
+import html
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -21,15 +24,100 @@ INLINED = {
         ('<script type="module" blocking="render">\n', "app.js", "</script>"),
 }
 MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
+# What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
+# (a length takes fractions such as 1-1/2, a unit its letters).
+INPUT_MODES = {"count": "numeric", "angle": "decimal"}
+FIELD = re.compile(r"<!-- field (\S+) (\S+) -->")
+CHOICE = re.compile(r"<!-- choice (\S+) (\S+) (.+?) : (.+?) -->")
 
 
-def main(source, manual, site):
+def text_field(view, field, ident, value, extra=""):
+    mode = INPUT_MODES.get(field["kind"], "text")
+    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}" '
+            f'inputmode="{mode}" autocomplete="off" spellcheck="false"{extra} '
+            f'aria-describedby="{view}-{field["name"]}-hint {view}-{field["name"]}-error">')
+
+
+def messages(view, field):
+    name = field["name"]
+    return (f'  <p class="hint" id="{view}-{name}-hint">{html.escape(field["hint"])}</p>\n',
+            f'  <p class="error" id="{view}-{name}-error" data-error="{name}"></p>\n')
+
+
+def field_html(view, field):
+    """A field as the form shows it, with its label, hint and the place of its message."""
+    name, label = field["name"], html.escape(field["label"])
+    ident = f"{view}-{name}"
+    hint, error = messages(view, field)
+    kind = field["kind"]
+    if kind == "flag":
+        return (f'<div class="field"><label class="check"><input id="{ident}" name="{name}" '
+                f'type="checkbox" value="1"> {label}</label></div>\n')
+    if kind == "choice":
+        radios = "".join(
+            f'  <label class="check"><input id="{ident}-{word}" type="radio" name="{name}" '
+            f'value="{word}"{" checked" if word == field["default"] else ""}> '
+            f'{html.escape(word.capitalize())}</label>\n' for word in field["choices"])
+        return (f'<fieldset class="field choice" aria-describedby="{ident}-hint">\n'
+                f'  <legend>{label}</legend>\n{hint}{radios}{error}</fieldset>\n')
+    if kind == "pair":
+        # A board each: board B's field left empty takes board A's measure.
+        inputs = "".join(
+            f'    <label for="{ident}{suffix}">{board}</label>'
+            + text_field(view, field, ident + suffix, value, f' data-item="{item}"') + "\n"
+            for item, (board, suffix, value) in enumerate(
+                (("A", "", field["default"]), ("B", "-b", ""))))
+        return (f'<fieldset class="field pair">\n  <legend>{label}</legend>\n{hint}'
+                f'  <div class="boards">\n{inputs}  </div>\n{error}</fieldset>\n')
+    defaults = field["defaults"]
+    value = next(iter(defaults.values())) if defaults else field["default"]
+    extra = ""
+    if defaults:  # a length: its default follows the units
+        extra = f" data-defaults='{html.escape(json.dumps(defaults), quote=False)}'"
+    if kind == "unit":
+        extra = ' data-remembered="1"'
+    return (f'<div class="field">\n  <label for="{ident}">{label}</label>\n{hint}  '
+            f'{text_field(view, field, ident, value, extra)}\n{error}</div>\n')
+
+
+def choice_html(view, group, ways, legend, fields):
+    """Radios that choose which fields give one measure: "angle | sides" offers a plan angle or
+    a number of sides, the first way chosen."""
+    radios = []
+    for i, way in enumerate(ways.split(" | ")):
+        names = way.split()
+        label = " and ".join(fields[name]["label"] for name in names)
+        label = label[0] + label[1:].lower() if i and len(names) > 1 else label
+        radios.append(f'  <label class="check"><input id="{view}-by-{names[0]}" type="radio" '
+                      f'name="{view}-{group}" value="{" ".join(names)}" data-choice'
+                      f'{" checked" if i == 0 else ""}> {html.escape(label)}</label>\n')
+    return (f'<fieldset class="field choice">\n  <legend>{html.escape(legend)}</legend>\n'
+            + "".join(radios) + "</fieldset>\n")
+
+
+def lay_out_fields(text, tables):
+    def named(view):
+        return {field["name"]: field for field in tables[view]}
+
+    def field(match):
+        view, name = match.groups()
+        if name not in named(view):
+            sys.exit(f"build_page.py: the module has no field '{name}' in the view '{view}'")
+        return field_html(view, named(view)[name])
+
+    text = CHOICE.sub(lambda m: choice_html(*m.groups(), named(m.group(1))), text)
+    return FIELD.sub(field, text)
+
+
+def main(source, manual, site, fields):
     with open(os.path.join(source, "index.html"), encoding="utf-8") as page:
         text = page.read()
     marker = "<!-- the manual -->"
     for name in (marker, *INLINED):
         if name not in text:
             sys.exit(f"build_page.py: index.html has no '{name}'")
+    with open(fields, encoding="utf-8") as tables:
+        text = lay_out_fields(text, json.load(tables))
     text = text.replace(marker, manual_html(manual))
     for name, (start, source_name, end) in INLINED.items():
         with open(os.path.join(source, source_name), encoding="utf-8") as inlined:
@@ -54,6 +142,6 @@ def main(source, manual, site):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 5:
         sys.exit(__doc__)
     main(*sys.argv[1:])

@@ -51,8 +51,13 @@ test('a new version reaches a returning visitor, and only its own old cache goes
   writeFileSync(index, readFileSync(index, 'utf8')
     .replace(/<body[^>]*>/, '$&\n<p id="new-version">The new version</p>'));
   const workerBefore = readFileSync(join(root, 'sw.js'), 'utf8');
-  const built = spawnSync('python3', [join(changed, 'build_page.py'), changed, manual, root],
+  // The form's fields, from the module as the build takes them.
+  const fields = spawnSync(process.execPath, [join(changed, 'fields.mjs'), join(root, 'sawangles.wasm')],
     { encoding: 'utf8' });
+  assert.equal(fields.status, 0, fields.stderr);
+  writeFileSync(join(folder, 'fields.json'), fields.stdout);
+  const built = spawnSync('python3', [join(changed, 'build_page.py'), changed, manual, root,
+    join(folder, 'fields.json')], { encoding: 'utf8' });
   assert.equal(built.status, 0, built.stderr);
   assert.notEqual(readFileSync(join(root, 'sw.js'), 'utf8'), workerBefore);
 
