@@ -247,7 +247,7 @@ bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
       refuse_entry(
           refused, "corner", true,
           said("Projection and drop", "%s and %s give no spring angle above %g and below %g",
-               quoted(text_of(e, "projection")).text, quoted(text_of(e, "drop")).text, least_spring,
+               quoted_entry(text_of(e, "projection")).text, quoted_entry(text_of(e, "drop")).text, least_spring,
                most_spring));
       return false;
     }

@@ -90,7 +90,7 @@ bool say_not(message& m, const field& f, text entry, const length_unit* unit) {
   if (trimmed(entry).empty())
     append(m, "%s: empty; write ", f.label);
   else
-    append(m, "%s: '%s' is not %s; write ", f.label, quoted(entry).text, f.noun);
+    append(m, "%s: '%s' is not %s; write ", f.label, quoted_entry(entry).text, f.noun);
   if (f.kind == quantity::length && f.in_units) {
     // In a unit of fractions, a default that is not whole is shown both ways: "0.75 or 3/4".
     const length_unit& u = unit_of(f, unit);
@@ -108,7 +108,7 @@ bool say_not(message& m, const field& f, text entry, const length_unit* unit) {
 /// The line that refuses `entry`, which read as `r`, for field `f`.
 bool refuse(message& m, const field& f, text entry, const reading& r, const length_unit* unit) {
   m.text[0] = '\0';
-  const quoted_text shown = quoted(entry);
+  const quoted_text shown = quoted_entry(entry);
   const char* quote = shown.text;
   switch (r.kind) {
     case reading_kind::number: break;  // outside the limits
@@ -208,14 +208,14 @@ bool take_list(const field& f, text entry, const length_unit* unit, entry_value&
     }
     if (last < first) {
       m.text[0] = '\0';
-      append(m, "%s: the span %s is reversed; write %s-%s", f.label, quoted(item).text,
+      append(m, "%s: the span %s is reversed; write %s-%s", f.label, quoted_entry(item).text,
              number(f, last).text, number(f, first).text);
       return false;
     }
     for (double n = first; n <= last; ++n) {
       if (v.count == f.most_items || v.count == most_values) {
         m.text[0] = '\0';
-        append(m, "%s: at most %d %s, not %s", f.label, f.most_items, f.items, quoted(entry).text);
+        append(m, "%s: at most %d %s, not %s", f.label, f.most_items, f.items, quoted_entry(entry).text);
         return false;
       }
       v.numbers[v.count++] = n;
@@ -245,24 +245,24 @@ bool take_range(const field& f, text entry, const length_unit* unit, entry_value
   const double from = v.numbers[0], to = v.numbers[1], step = v.numbers[2];
   m.text[0] = '\0';
   if (!(step > 0)) {
-    append(m, "%s: the step must be above 0, not %s", f.label, quoted(entry).text);
+    append(m, "%s: the step must be above 0, not %s", f.label, quoted_entry(entry).text);
     return false;
   }
   if (to < from) {
-    append(m, "%s: FROM is above TO in %s; write %.*s:%.*s:%.*s", f.label, quoted(entry).text,
+    append(m, "%s: FROM is above TO in %s; write %.*s:%.*s:%.*s", f.label, quoted_entry(entry).text,
            static_cast<int>(parts[1].size()), parts[1].data(), static_cast<int>(parts[0].size()),
            parts[0].data(), static_cast<int>(parts[2].size()), parts[2].data());
     return false;
   }
   if (!within(f, unit, from) || !within(f, unit, to)) {
     say_limits(m, f, unit);
-    append(m, ", not %s", quoted(entry).text);
+    append(m, ", not %s", quoted_entry(entry).text);
     return false;
   }
   // A row where FROM + k STEP reaches TO, give or take a billionth of a step.
   const double rows = std::floor((to - from) / step + 1e-9);
   if (!(rows < f.most_items)) {
-    append(m, "%s: more than %d %s in %s", f.label, f.most_items, f.items, quoted(entry).text);
+    append(m, "%s: more than %d %s in %s", f.label, f.most_items, f.items, quoted_entry(entry).text);
     return false;
   }
   v.count = 3;

@@ -265,7 +265,7 @@ reading read_length(std::string_view entry, const length_unit& unit) {
 
 const length_unit* unit_named(std::string_view entry) { return unit_of(entry); }
 
-quoted_text quoted(std::string_view entry) {
+quoted_text quoted_entry(std::string_view entry) {
   const text s = trimmed(entry);
   quoted_text shown;
   std::size_t size = 0, read = 0;
@@ -288,6 +288,11 @@ quoted_text quoted(std::string_view entry) {
           (lead == 0xed && next > 0x9f) || (lead == 0xf0 && next < 0x90) ||
           (lead == 0xf4 && next > 0x8f))
         character = 0;
+    }
+    if (at[0] == '\0') {
+      // What follows a NUL is out of sight of a reader that stops at it: the quote stops too.
+      std::strcpy(shown.text + size, "\\x00...");
+      return shown;
     }
     if (character == 0) {
       size += static_cast<std::size_t>(

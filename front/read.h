@@ -68,11 +68,11 @@ constexpr std::size_t quoted_size = quoted_bytes * 4 + 8;
 
 /// The entry as a message quotes it, without the blanks around it: its printable UTF-8
 /// characters as they are, any other byte as \xHH, so that no escape sequence reaches a
-/// terminal; cut after quoted_bytes bytes with "...".
+/// terminal; cut after quoted_bytes bytes, or after a NUL, with "...".
 struct quoted_text {
   char text[quoted_size];
 };
 
-quoted_text quoted(std::string_view text);
+quoted_text quoted_entry(std::string_view text);
 
 #endif  // FRONT_READ_H

@@ -468,12 +468,12 @@ TEST(Sawcuts, AnswersTakenWhole) {
 // Every answer that leaves no form to cut, or holds no value: one line that names it and says
 // what to write, status 1, and no list.
 TEST(Sawcuts, AnswersRefusedWhole) {
-  const std::string long_answer(300, '7');
+  const std::string long_answer(300, '7'), nul(1, '\0');
   const std::pair<std::string, const char*> cases[] = {
       {"yes\n", "Units: 'yes' is not a unit; write mm, cm, m or in"},
       {"6\n6\n6\n6\n6\n6\n6\n", "Units: '6' is not a unit; write mm, cm, m or in"},  // yes 6 |
       {"\x1b[31mred\n", "Units: '\\x1b[31mred' is not a unit; write mm, cm, m or in"},
-      {std::string("m\0m\n", 4), "Units: 'm\\x00' is not a unit; write mm, cm, m or in"},
+      {"m" + nul + "m\n", "Units: 'm\\x00...' is not a unit; write mm, cm, m or in"},
       {"in\n6\n80\n1,200\n", "Height: '1,200' reads two ways; write 1200 or 1.2"},
       {"in\n6\n80\n1,234,567\n", "Height: '1,234,567' has its digits grouped; write 1234567"},
       {"\n6\n80\nabc\n",
@@ -483,10 +483,8 @@ TEST(Sawcuts, AnswersRefusedWhole) {
       {"\n6\n80\n12 in\n", "Height: '12 in' is not a length in mm; write 304.8"},
       {"\n6\n80\n1/2\n", "Height: '1/2' is not a length in mm; write 0.5"},
       // A NUL ends no answer short: the line 3, NUL, 000 is no length of 3 mm.
-      {std::string("\n6\n80\n3\0"
-                   "000\n",
-                   12),
-       "Height: '3\\x00' is not a length; write a length in millimetres, such as 300"},
+      {"\n6\n80\n3" + nul + "000\n",
+       "Height: '3\\x00...' is not a length; write a length in millimetres, such as 300"},
       {"\n6\n80\n" + long_answer + "\n",
        "Height: '7777777777777777777777777777777777777777...' is not a length; write a length in "
        "millimetres, such as 300"},

@@ -11,6 +11,9 @@
 
 namespace {
 
+/// A NUL byte, to build entries that hold one.
+const std::string nul(1, '\0');
+
 const length_unit& mm = length_units[0];
 const length_unit& cm = length_units[1];
 const length_unit& inches = length_units[3];
@@ -100,12 +103,7 @@ TEST(ReadLength, EntriesThatHoldNoLength) {
   EXPECT_EQ(read_length("", mm).kind, reading_kind::empty);
   EXPECT_EQ(read_length(" \t ", mm).kind, reading_kind::empty);
   // A control character anywhere but in the blanks around: never cut short at a NUL.
-  EXPECT_EQ(read_length(std::string_view("3\0"
-                                         "000",
-                                         5),
-                        mm)
-                .kind,
-            reading_kind::control);
+  EXPECT_EQ(read_length("3" + nul + "000", mm).kind, reading_kind::control);
   EXPECT_EQ(read_length("3\x1b[2J", mm).kind, reading_kind::control);
   EXPECT_EQ(read_length(" 300\r\n", mm).kind, reading_kind::number);  // a line's end is a blank
 }
@@ -173,18 +171,15 @@ TEST(ReadUnits, ByAnyOfTheirNames) {
 
 // A message quotes an entry so that a terminal prints it as text, up to a point.
 TEST(Quoted, PrintableAndShort) {
-  const std::pair<std::string_view, const char*> table[] = {
+  const std::pair<std::string, const char*> table[] = {
       {" 1,200 ", "1,200"},
-      {std::string_view("3\0"
-                        "0",
-                        3),
-       "3\\x000"},
+      {"3" + nul + "0", "3\\x00..."},  // a NUL hides what follows it
       {"\x1b[2J", "\\x1b[2J"},
       {"22,5\xc2\xb0", "22,5\xc2\xb0"},  // a degree sign, whole
       {"\xc2", "\\xc2"},                 // a character cut off
       {"0123456789012345678901234567890123456789x", "0123456789012345678901234567890123456789..."},
   };
-  for (const auto& [entry, shown] : table) EXPECT_STREQ(quoted(entry).text, shown) << entry;
+  for (const auto& [entry, shown] : table) EXPECT_STREQ(quoted_entry(entry).text, shown) << entry;
 }
 
 }  // namespace
