@@ -239,13 +239,14 @@ chart_grid grid_of(const chart_options& options) {
   const auto values = [](std::size_t count) {
     return static_cast<double*>(std::calloc(count, sizeof(double)));  // fails only out of memory
   };
+  const std::size_t sampled = options.format == chart_format::svg ? columns : 0;
   grid.table.reset(values(columns * options.row_count * point_settings + 1));
-  grid.samples.reset(values(columns * curve_samples * point_settings + 1));
+  grid.samples.reset(values(sampled * curve_samples * point_settings + 1));
   for (std::size_t i = 0; i < columns; ++i) {
     for (std::size_t row = 0; row < options.row_count; ++row)
       point_at(options, i, row_at(options, row),
                &grid.table[(i * options.row_count + row) * point_settings]);
-    for (int k = 0; k < curve_samples; ++k)
+    for (int k = 0; i < sampled && k < curve_samples; ++k)
       point_at(options, i, sample_row(options, k),
                &grid.samples[(i * curve_samples + static_cast<std::size_t>(k)) * point_settings]);
   }

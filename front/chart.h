@@ -116,7 +116,7 @@ struct chart_grid {
   double shown(const chart_setting& s, std::size_t column, std::size_t row, bool from_square) const;
 };
 
-/// The grid of a chart's options.
+/// The grid of a chart's options, with its curves' samples where it is drawn (an SVG page).
 chart_grid grid_of(const chart_options& options);
 
 /// The slope or wall corner of curve sample `k`, from the first row's to the last's.

@@ -330,7 +330,13 @@ row word_row(const char* key, const char* label, const char* unit, unsigned use,
   return make_row(key, label, unit, NAN, use, "%s", word);
 }
 
-void add_joint(results& r, const char* name, const char* caption, const corner& c,
+/// A corner's measures as its rows show them, each worked out once.
+struct corner_measures {
+  row slope[2];
+  row plan_angle;
+};
+
+void add_joint(results& r, const char* name, const char* caption, const corner_measures& m,
                const joint_cuts& joint, int decimals, bool mitered) {
   row_table& t = add_table(r, "joint", name, caption);
   add_columns(t, "board", board_names, board_labels);
@@ -341,8 +347,8 @@ void add_joint(results& r, const char* name, const char* caption, const corner& 
   row cells[7][2];
   for (int board = 0; board < 2; ++board) {
     const board_cut& b = joint.board[board];
-    cells[0][board] = measure_row("slope", c.slope[board]);
-    cells[1][board] = measure_row("plan_angle", c.plan_angle);
+    cells[0][board] = m.slope[board];
+    cells[1][board] = m.plan_angle;
     cells[2][board] = setting_row("miter_gauge", "Miter gauge angle", b.miter_gauge, decimals);
     cells[3][board] = setting_row("miter_gauge_from_square", "Miter gauge angle from square",
                                   from_square(b.miter_gauge), decimals);
@@ -374,8 +380,10 @@ void corner_results(const corner& c, const corner_cuts& cuts, int decimals, resu
     append_measure(r, "Board %s: slope %s deg, thickness %s\n", board_names[board],
                    measure(c.slope[board], most_corner_decimals).text,
                    measure(c.thickness[board], most_corner_decimals).text);
-  add_joint(r, "mitered", "Mitered corner", c, cuts.mitered, decimals, true);
-  add_joint(r, "butted", "Butted corner, whichever runs past", c, cuts.butted, decimals, false);
+  const corner_measures m{{measure_row("slope", c.slope[0]), measure_row("slope", c.slope[1])},
+                          measure_row("plan_angle", c.plan_angle)};
+  add_joint(r, "mitered", "Mitered corner", m, cuts.mitered, decimals, true);
+  add_joint(r, "butted", "Butted corner, whichever runs past", m, cuts.butted, decimals, false);
 }
 
 namespace {

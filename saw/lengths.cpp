@@ -82,17 +82,16 @@ const char* whole_units_text(double length, char (&text)[decimal_size]) {
 
 const char* length_text(double length, char (&text)[length_text_size]) {
   if (!(std::fabs(length) < 1e9)) return nullptr;
-  const double rounded = std::round(length * 1000) / 1000;
-  const int decimals = fewest_decimals(rounded, 3);
-  char digits[length_text_size];
-  std::snprintf(digits, sizeof digits, "%.*f", decimals, shown_setting(rounded, decimals));
-  // The C library writes its locale's point; a length is shown with '.'.
-  char* point = std::strpbrk(digits, ".,");
-  if (point != nullptr) *point = '\0';
+  // In thousandths, a whole number below 10^12: its digits are the text's, no more.
+  const long long thousandths = std::llround(length * 1000);
+  const long long whole = (thousandths < 0 ? -thousandths : thousandths) / 1000;
+  long long decimals = (thousandths < 0 ? -thousandths : thousandths) % 1000;
   std::size_t size = 0;
-  const bool negative = digits[0] == '-';
-  if (negative) text[size++] = '-';
-  size += grouped_digits(std::atoll(digits + negative), text + size);
-  if (point != nullptr) std::snprintf(text + size, sizeof text - size, ".%s", point + 1);
+  if (thousandths < 0) text[size++] = '-';
+  size += grouped_digits(whole, text + size);
+  if (decimals == 0) return text;
+  int places = 3;
+  for (; decimals % 10 == 0; decimals /= 10) --places;
+  std::snprintf(text + size, sizeof text - size, ".%0*lld", places, decimals);
   return text;
 }

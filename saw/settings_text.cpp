@@ -32,6 +32,8 @@ double shown_setting(double degrees, int decimals) {
 }
 
 int fewest_decimals(double degrees, int most) {
+  // A whole number below 2^53 prints whole, as most measures are: no need to print it to know.
+  if (std::fabs(degrees) < 0x1p53 && degrees == std::floor(degrees)) return 0;
   char text[measure_size];
   std::snprintf(text, sizeof text, "%.*f", most, degrees);
   const double full = std::strtod(text, nullptr);
