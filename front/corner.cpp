@@ -247,8 +247,8 @@ bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
       refuse_entry(
           refused, "corner", true,
           said("Projection and drop", "%s and %s give no spring angle above %g and below %g",
-               quoted_entry(text_of(e, "projection")).text, quoted_entry(text_of(e, "drop")).text, least_spring,
-               most_spring));
+               quoted_entry(text_of(e, "projection")).text, quoted_entry(text_of(e, "drop")).text,
+               least_spring, most_spring));
       return false;
     }
   }
@@ -361,25 +361,16 @@ void add_joint(results& r, const char* name, const char* caption, const corner_m
   for (const auto& cell : cells) add_row(t, cell[0], cell[1]);
 }
 
-void append_measure(results& r, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void append_measure(results& r, const char* format, ...) {
-  const std::size_t used = std::strlen(r.measures);
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(r.measures + used, sizeof r.measures - used, format, arguments);
-  va_end(arguments);
-}
-
 }  // namespace
 
 void corner_results(const corner& c, const corner_cuts& cuts, int decimals, results& r) {
   r = results{};
-  append_measure(r, "Plan angle = %s deg\n", measure(c.plan_angle, most_corner_decimals).text);
+  append_text(r.measures, sizeof r.measures, "Plan angle = %s deg\n",
+              measure(c.plan_angle, most_corner_decimals).text);
   for (int board = 0; board < 2; ++board)
-    append_measure(r, "Board %s: slope %s deg, thickness %s\n", board_names[board],
-                   measure(c.slope[board], most_corner_decimals).text,
-                   measure(c.thickness[board], most_corner_decimals).text);
+    append_text(r.measures, sizeof r.measures, "Board %s: slope %s deg, thickness %s\n",
+                board_names[board], measure(c.slope[board], most_corner_decimals).text,
+                measure(c.thickness[board], most_corner_decimals).text);
   const corner_measures m{{measure_row("slope", c.slope[0]), measure_row("slope", c.slope[1])},
                           measure_row("plan_angle", c.plan_angle)};
   add_joint(r, "mitered", "Mitered corner", m, cuts.mitered, decimals, true);
@@ -445,11 +436,12 @@ void add_method(results& r, const char* name, const char* caption, const crown& 
 
 void crown_results(const crown& c, const crown_cuts& cuts, int decimals, results& r) {
   r = results{};
-  append_measure(r, "Spring angle = %s deg from the wall\n",
-                 measure(c.spring, most_corner_decimals).text);
-  append_measure(r, "Wall corner = %s deg, %s\n", measure(c.wall_angle, most_corner_decimals).text,
-                 corner_name(c.wall_angle));
-  append_measure(r, "The blade tilts %s\n", c.bevel_right ? "right" : "left");
+  append_text(r.measures, sizeof r.measures, "Spring angle = %s deg from the wall\n",
+              measure(c.spring, most_corner_decimals).text);
+  append_text(r.measures, sizeof r.measures, "Wall corner = %s deg, %s\n",
+              measure(c.wall_angle, most_corner_decimals).text, corner_name(c.wall_angle));
+  append_text(r.measures, sizeof r.measures, "The blade tilts %s\n",
+              c.bevel_right ? "right" : "left");
   add_method(r, "flat", "Flat, back on the table", c, cuts.flat, decimals, true);
   add_method(r, "nested",
              "Nested, upside down and backwards: the wall edge against the fence, the\n"

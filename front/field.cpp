@@ -11,17 +11,6 @@ namespace {
 
 using text = std::string_view;
 
-/// Adds to a message, cut to fit.
-void append(message& m, const char* format, ...) __attribute__((format(printf, 2, 3)));
-
-void append(message& m, const char* format, ...) {
-  const std::size_t used = std::strlen(m.text);
-  va_list arguments;
-  va_start(arguments, format);
-  std::vsnprintf(m.text + used, sizeof m.text - used, format, arguments);
-  va_end(arguments);
-}
-
 /// The unit a length of `f` is in.
 const length_unit& unit_of(const field& f, const length_unit* unit) {
   return f.in_units && unit != nullptr ? *unit : no_unit;
@@ -72,36 +61,44 @@ void say_limits(message& m, const field& f, const length_unit* unit) {
   const bounds& b = f.limits;
   const double high = high_of(f, unit);
   const bool has_low = std::isfinite(b.low), has_high = std::isfinite(high);
-  append(m, "%s: ", f.label);
+  append_text(m.text, sizeof m.text, "%s: ", f.label);
   if (has_low && has_high && !b.above && !b.below) {
-    append(m, "from %s to %s", number(f, b.low).text, number(f, high).text);
+    append_text(m.text, sizeof m.text, "from %s to %s", number(f, b.low).text,
+                number(f, high).text);
   } else {
-    if (has_low) append(m, "%s %s", b.above ? "above" : "at least", number(f, b.low).text);
-    if (has_low && has_high) append(m, " and ");
-    if (has_high) append(m, "%s %s", b.below ? "below" : "at most", number(f, high).text);
+    if (has_low)
+      append_text(m.text, sizeof m.text, "%s %s", b.above ? "above" : "at least",
+                  number(f, b.low).text);
+    if (has_low && has_high) append_text(m.text, sizeof m.text, " and ");
+    if (has_high)
+      append_text(m.text, sizeof m.text, "%s %s", b.below ? "below" : "at most",
+                  number(f, high).text);
   }
   const char* unit_name = unit_of(f, unit).name;
-  if (f.kind == quantity::length && *unit_name != '\0') append(m, " %s", unit_name);
+  if (f.kind == quantity::length && *unit_name != '\0')
+    append_text(m.text, sizeof m.text, " %s", unit_name);
 }
 
 /// "LABEL: 'TEXT' is not NOUN; write EXAMPLE", or for nothing typed "LABEL: empty; write ...".
 bool say_not(message& m, const field& f, text entry, const length_unit* unit) {
   m.text[0] = '\0';
   if (trimmed(entry).empty())
-    append(m, "%s: empty; write ", f.label);
+    append_text(m.text, sizeof m.text, "%s: empty; write ", f.label);
   else
-    append(m, "%s: '%s' is not %s; write ", f.label, quoted_entry(entry).text, f.noun);
+    append_text(m.text, sizeof m.text, "%s: '%s' is not %s; write ", f.label,
+                quoted_entry(entry).text, f.noun);
   if (f.kind == quantity::length && f.in_units) {
     // In a unit of fractions, a default that is not whole is shown both ways: "0.75 or 3/4".
     const length_unit& u = unit_of(f, unit);
     const double fallback = u.defaults.*f.unit_default;
     char fraction[sixty_fourths_size];
-    append(m, "a length in %s, such as %s", u.words, default_of(f, unit).text);
+    append_text(m.text, sizeof m.text, "a length in %s, such as %s", u.words,
+                default_of(f, unit).text);
     if (u.fractions && fallback != std::floor(fallback) &&
         sixty_fourths_text(fallback, fraction) != nullptr)
-      append(m, " or %s", fraction);
+      append_text(m.text, sizeof m.text, " or %s", fraction);
   } else
-    append(m, "%s", f.example);
+    append_text(m.text, sizeof m.text, "%s", f.example);
   return false;
 }
 
@@ -116,25 +113,26 @@ bool refuse(message& m, const field& f, text entry, const reading& r, const leng
     case reading_kind::control:
     case reading_kind::none: return say_not(m, f, entry, unit);
     case reading_kind::two_ways:
-      append(m, "%s: '%s' reads two ways; write %s or %s", f.label, quote, written(r.value).text,
-             written(r.other).text);
+      append_text(m.text, sizeof m.text, "%s: '%s' reads two ways; write %s or %s", f.label, quote,
+                  written(r.value).text, written(r.other).text);
       return false;
     case reading_kind::grouped:
-      append(m, "%s: '%s' has its digits grouped; write %s", f.label, quote, written(r.value).text);
+      append_text(m.text, sizeof m.text, "%s: '%s' has its digits grouped; write %s", f.label,
+                  quote, written(r.value).text);
       return false;
     case reading_kind::not_whole:
       if (!within(f, unit, std::floor(r.value)) || !within(f, unit, std::ceil(r.value))) break;
-      append(m, "%s: '%s' is not a whole number; write %s or %s", f.label, quote,
-             written(std::floor(r.value)).text, written(std::ceil(r.value)).text);
+      append_text(m.text, sizeof m.text, "%s: '%s' is not a whole number; write %s or %s", f.label,
+                  quote, written(std::floor(r.value)).text, written(std::ceil(r.value)).text);
       return false;
     case reading_kind::fraction:
     case reading_kind::other_unit:
-      append(m, "%s: '%s' is not a length in %s; write %s", f.label, quote, unit_of(f, unit).name,
-             written(r.value).text);
+      append_text(m.text, sizeof m.text, "%s: '%s' is not a length in %s; write %s", f.label, quote,
+                  unit_of(f, unit).name, written(r.value).text);
       return false;
   }
   say_limits(m, f, unit);
-  append(m, ", not %s", quote);
+  append_text(m.text, sizeof m.text, ", not %s", quote);
   return false;
 }
 
@@ -208,14 +206,15 @@ bool take_list(const field& f, text entry, const length_unit* unit, entry_value&
     }
     if (last < first) {
       m.text[0] = '\0';
-      append(m, "%s: the span %s is reversed; write %s-%s", f.label, quoted_entry(item).text,
-             number(f, last).text, number(f, first).text);
+      append_text(m.text, sizeof m.text, "%s: the span %s is reversed; write %s-%s", f.label,
+                  quoted_entry(item).text, number(f, last).text, number(f, first).text);
       return false;
     }
     for (double n = first; n <= last; ++n) {
       if (v.count == f.most_items || v.count == most_values) {
         m.text[0] = '\0';
-        append(m, "%s: at most %d %s, not %s", f.label, f.most_items, f.items, quoted_entry(entry).text);
+        append_text(m.text, sizeof m.text, "%s: at most %d %s, not %s", f.label, f.most_items,
+                    f.items, quoted_entry(entry).text);
         return false;
       }
       v.numbers[v.count++] = n;
@@ -245,24 +244,27 @@ bool take_range(const field& f, text entry, const length_unit* unit, entry_value
   const double from = v.numbers[0], to = v.numbers[1], step = v.numbers[2];
   m.text[0] = '\0';
   if (!(step > 0)) {
-    append(m, "%s: the step must be above 0, not %s", f.label, quoted_entry(entry).text);
+    append_text(m.text, sizeof m.text, "%s: the step must be above 0, not %s", f.label,
+                quoted_entry(entry).text);
     return false;
   }
   if (to < from) {
-    append(m, "%s: FROM is above TO in %s; write %.*s:%.*s:%.*s", f.label, quoted_entry(entry).text,
-           static_cast<int>(parts[1].size()), parts[1].data(), static_cast<int>(parts[0].size()),
-           parts[0].data(), static_cast<int>(parts[2].size()), parts[2].data());
+    append_text(m.text, sizeof m.text, "%s: FROM is above TO in %s; write %.*s:%.*s:%.*s", f.label,
+                quoted_entry(entry).text, static_cast<int>(parts[1].size()), parts[1].data(),
+                static_cast<int>(parts[0].size()), parts[0].data(),
+                static_cast<int>(parts[2].size()), parts[2].data());
     return false;
   }
   if (!within(f, unit, from) || !within(f, unit, to)) {
     say_limits(m, f, unit);
-    append(m, ", not %s", quoted_entry(entry).text);
+    append_text(m.text, sizeof m.text, ", not %s", quoted_entry(entry).text);
     return false;
   }
   // A row where FROM + k STEP reaches TO, give or take a billionth of a step.
   const double rows = std::floor((to - from) / step + 1e-9);
   if (!(rows < f.most_items)) {
-    append(m, "%s: more than %d %s in %s", f.label, f.most_items, f.items, quoted_entry(entry).text);
+    append_text(m.text, sizeof m.text, "%s: more than %d %s in %s", f.label, f.most_items, f.items,
+                quoted_entry(entry).text);
     return false;
   }
   v.count = 3;

@@ -12,6 +12,7 @@
 
 #include "front/read.h"
 #include "saw/lengths.h"
+#include "saw/saw_angles.h"
 
 /// What a field holds, and so which reader reads it.
 enum class quantity {
@@ -67,6 +68,32 @@ struct field {
   field_group group = field_group::both;
   bool in_units = false;  ///< a length in the calculation's unit, not in no unit
 };
+
+/// The number of sides of a regular form, which several calculations take, each with its own
+/// default.
+constexpr field form_sides(const char* fallback) {
+  return {.name = "sides",
+          .label = "Number of sides",
+          .noun = "a number of sides",
+          .hint = "how many boards go round the form",
+          .kind = quantity::count,
+          .limits = {fewest_sides, most_sides, false, false},
+          .fallback = fallback,
+          .example = "a whole number such as 6"};
+}
+
+/// The slope of a form's sides, which several calculations take, each within its own limits
+/// and with its own default.
+constexpr field form_slope(bounds limits, const char* fallback) {
+  return {.name = "slope",
+          .label = "Slope",
+          .noun = "a slope",
+          .hint = "degrees from the horizontal; 90: upright sides",
+          .kind = quantity::angle,
+          .limits = limits,
+          .fallback = fallback,
+          .example = "degrees from the horizontal, such as 80"};
+}
 
 /// The most values one entry gives: a chart's side counts.
 constexpr int most_values = 64;

@@ -2,6 +2,7 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -307,4 +308,12 @@ quoted_text quoted_entry(std::string_view entry) {
   shown.text[size] = '\0';
   if (read < s.size()) std::strcat(shown.text, "...");
   return shown;
+}
+
+void append_text(char* text, std::size_t size, const char* format, ...) {
+  const std::size_t used = std::strlen(text);
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text + used, size - used, format, arguments);
+  va_end(arguments);
 }

@@ -59,6 +59,10 @@ constexpr std::string_view piece(std::string_view s, std::size_t from,
 /// An entry's text without the blanks around it: spaces, tabs and line ends.
 std::string_view trimmed(std::string_view text);
 
+/// Adds to the text in `text`, `size` bytes of room with its end mark, cut to fit.
+void append_text(char* text, std::size_t size, const char* format, ...)
+    __attribute__((format(printf, 3, 4)));
+
 /// An entry as a message quotes it: up to this many bytes of it, then "...".
 constexpr std::size_t quoted_bytes = 40;
 

@@ -6,22 +6,8 @@
 
 // sawangles' own defaults: a box whose sides lean out to a slope of 30.
 const field settings_fields[settings_field::count] = {
-    {.name = "sides",
-     .label = "Number of sides",
-     .noun = "a number of sides",
-     .hint = "how many boards go round the form",
-     .kind = quantity::count,
-     .limits = {fewest_sides, most_sides, false, false},
-     .fallback = "4",
-     .example = "a whole number such as 6"},
-    {.name = "slope",
-     .label = "Slope",
-     .noun = "a slope",
-     .hint = "degrees from the horizontal; 90: upright sides",
-     .kind = quantity::angle,
-     .limits = {-widest_slope, widest_slope, false, false},
-     .fallback = "30",
-     .example = "degrees from the horizontal, such as 80"},
+    form_sides("4"),
+    form_slope({-widest_slope, widest_slope, false, false}, "30"),
 };
 
 bool read_settings(const entries& given, std::int16_t& sides, double& slope, refusals& refused) {
