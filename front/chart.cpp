@@ -233,13 +233,13 @@ double sample_row(const chart_options& options, int k) {
   return options.row_from + (to - options.row_from) * k / (curve_samples - 1);
 }
 
-chart_grid grid_of(const chart_options& options) {
+chart_grid grid_of(const chart_options& options, bool curves) {
   chart_grid grid{&options, nullptr, nullptr};
   const std::size_t columns = column_count(options);
   const auto values = [](std::size_t count) {
     return static_cast<double*>(std::calloc(count, sizeof(double)));  // fails only out of memory
   };
-  const std::size_t sampled = options.format == chart_format::svg ? columns : 0;
+  const std::size_t sampled = curves ? columns : 0;
   grid.table.reset(values(columns * options.row_count * point_settings + 1));
   grid.samples.reset(values(sampled * curve_samples * point_settings + 1));
   for (std::size_t i = 0; i < columns; ++i) {

@@ -116,8 +116,9 @@ struct chart_grid {
   double shown(const chart_setting& s, std::size_t column, std::size_t row, bool from_square) const;
 };
 
-/// The grid of a chart's options, with its curves' samples where it is drawn (an SVG page).
-chart_grid grid_of(const chart_options& options);
+/// The grid of a chart's options: its tables' rows, and with `curves` its curves' samples too,
+/// which only the SVG page draws.
+chart_grid grid_of(const chart_options& options, bool curves);
 
 /// The slope or wall corner of curve sample `k`, from the first row's to the last's.
 double sample_row(const chart_options& options, int k);
@@ -147,6 +148,7 @@ bool svg_page_fits(const chart_grid& grid, message& why);
 
 void write_text_chart(std::FILE* out, const chart_grid& grid);
 void write_csv_chart(std::FILE* out, const chart_grid& grid);
+/// The SVG page, of a grid with its curves.
 void write_svg_chart(std::FILE* out, const chart_grid& grid);
 
 #endif  // FRONT_CHART_H

@@ -22,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // A chart of a thousand rows by 64 columns is right but slow to fuzz.
   if (column_count(options) * options.row_count > 2000) return -1;
-  const chart_grid grid = grid_of(options);
+  const chart_grid grid = grid_of(options, true);
   message full{};
   svg_page_fits(grid, full);
   write_text_chart(nowhere(), grid);

@@ -12,10 +12,10 @@
 namespace {
 
 constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown"};
-constexpr const char* names[] = {"sides",      "slope",  "slope[]",     "units",    "height",
-                                 "width",      "thickness", "thickness[]", "kerf",  "slopes",
-                                 "decimals",   "from-square", "angle",    "crown",    "projection",
-                                 "drop",       "bevel",     "format",      "corners"};
+constexpr const char* names[] = {"sides",    "slope",       "slope[]",     "units",  "height",
+                                 "width",    "thickness",   "thickness[]", "kerf",   "slopes",
+                                 "decimals", "from-square", "angle",       "crown",  "projection",
+                                 "drop",     "bevel",       "format",      "corners"};
 
 void expect_whole(const char* json) {
   const std::size_t size = std::strlen(json);
@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* name = names[input.data[0] % std::size(names)];
     input.data += 1, input.size -= 1;
     const auto* end = static_cast<const std::uint8_t*>(std::memchr(input.data, 0, input.size));
-    const std::size_t length = end != nullptr ? static_cast<std::size_t>(end - input.data) : input.size;
+    const std::size_t length =
+        end != nullptr ? static_cast<std::size_t>(end - input.data) : input.size;
     entries += std::string(name) + ":" + std::to_string(length) + "=" +
                std::string(reinterpret_cast<const char*>(input.data), length) + "\n";
     input.data += length, input.size -= length;

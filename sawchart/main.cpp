@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
   static chart_options options;  // its rows' and columns' values: not on the stack
   refusals why{};
   if (!read_chart(given, options, why)) return command::refused(sawchart, why.list[0]);
-  const chart_grid grid = grid_of(options);
+  const chart_grid grid = grid_of(options, options.format == chart_format::svg);
   message full{};
   if (options.format == chart_format::svg && !svg_page_fits(grid, full))
     return command::refused(sawchart, {"format", true, full});

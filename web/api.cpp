@@ -147,7 +147,7 @@ void chart_view(view_output& out, const entries& e) {
       asked.list[i] = asked.list[--asked.count];
   static chart_options options;
   if (!read_chart(asked, options, out.refused)) return;
-  const chart_grid grid = grid_of(options);
+  const chart_grid grid = grid_of(options, true);
   message full{};
   // Fields each right may still make a page too full to read: beside both that fill it.
   if (!svg_page_fits(grid, full)) {
