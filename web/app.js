@@ -209,14 +209,15 @@ function settingCard(value) {
 /// A table of results as the command's text lays them out: a column for each board or piece,
 /// or one; each text in a cell marked with its name (data-value), the cell with its board or
 /// piece (data-board, data-piece) and the table with what it is (data-joint, data-method,
-/// data-part). A row that is a sentence spans the table; a table with no rows says why.
+/// data-part). A row that is a sentence spans the table; a table with no rows says why, under
+/// its caption and no column heads.
 function resultTable(table) {
   const element = document.createElement('table');
   element.dataset[table.key] = table.name;
   if (!table.column_key) element.className = 'list';
   if (table.caption) element.createCaption().textContent = table.caption.replace(/\n/g, ' ');
   const heading = (scope, text) => Object.assign(document.createElement('th'), { scope, textContent: text });
-  if (table.column_key) {
+  if (table.column_key && table.rows.length > 0) {
     const head = element.createTHead().insertRow();
     head.append(document.createElement('td'), ...table.columns.map(([, label]) => heading('col', label)));
   }
@@ -238,8 +239,10 @@ function resultTable(table) {
         value.dataset.value = row.names[i];
         value.textContent = text;
         if (i > 0 && row.names[i] === 'sixty_fourths') {
-          value.className = 'aside';
-          cell.append(' (', value, ')');
+          // The fraction in its parentheses, all in the aside's type.
+          const aside = Object.assign(document.createElement('span'), { className: 'aside' });
+          aside.append('(', value, ')');
+          cell.append(' ', aside);
           return;
         }
         cell.append(i > 0 ? ' ' : '', value);

@@ -1,6 +1,8 @@
 // The page in Debian's chromium: every figure it shows against what the commands print for the
-// same answers, refused entries, links and history, offline, the keyboard, the WCAG 2.1 AA scan,
-// phone and desktop sizes; with screenshots and the printed chart to look at.
+// same answers, refused entries against the commands' refusals, one table of awkward entries in
+// every kind of field, the lengths' defaults in each unit, the first answer on a phone's first
+// screen, links and history, offline, the keyboard, the WCAG 2.1 AA scan, phone and desktop
+// sizes; with screenshots and the printed chart to look at.
 import assert from 'node:assert/strict';
 import { mkdirSync, readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
@@ -12,6 +14,7 @@ import { launch, paths, run, serve } from './harness.mjs';
 const { site, programs } = paths();
 const shots = process.env.SAWANGLES_SCREENSHOTS;  // where screenshots go, when asked for
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
+const phone = { width: 360, height: 740 };
 
 let server;
 let browser;
@@ -24,7 +27,8 @@ after(async () => {
   await server?.close();
 });
 
-/// A fresh page at `query`, its script's core loaded and the first view shown.
+/// A fresh page at `query`, its module loaded and the view worked out once: a result or a
+/// refusal is announced in the status line (the manual has neither).
 async function open(query = '', options = {}) {
   const context = await browser.newContext(options);
   const page = await context.newPage();
@@ -32,9 +36,24 @@ async function open(query = '', options = {}) {
   const failures = [];
   page.on('pageerror', (error) => failures.push(error.message));
   await page.goto(`${server.origin}/${query}`);
-  await page.waitForFunction(() => document.body.dataset.current && performance.getEntriesByName('first-result').length > 0);
+  await page.waitForFunction(() => document.body.dataset.current === 'manual'
+    || document.getElementById('status').textContent !== '');
   return { page, context, failures };
 }
+
+/// The same page at another address, as back and forward take it there: one module for every
+/// address visited, so that what one entry leaves in its memory meets the next.
+async function visit(page, query) {
+  await page.evaluate((address) => {
+    history.pushState(null, '', address);
+    dispatchEvent(new PopStateEvent('popstate'));
+  }, query);
+}
+
+const current = '[data-view]:not([hidden])';
+
+// ---------------------------------------------------------------------------------------------
+// What the commands print, and what the page shows, in the same terms.
 
 /// The three settings as sawangles prints them for the answers, by the page's names.
 function sawanglesSettings(sides, slope) {
@@ -49,7 +68,7 @@ function sawanglesSettings(sides, slope) {
 }
 
 async function shownValues(page) {
-  return page.$$eval('[data-view]:not([hidden]) [data-value]', (elements) =>
+  return page.$$eval(`${current} [data-results] [data-value]`, (elements) =>
     Object.fromEntries(elements.map((e) => [e.dataset.value, e.textContent])));
 }
 
@@ -57,120 +76,68 @@ async function chartText(page) {
   return page.$eval('[data-chart]', async (image) => (await fetch(image.src)).text());
 }
 
-describe('Settings', () => {
-  // Sides and slope as typed, and as sawangles is answered where it reads them otherwise.
-  const cases = [
-    ['4', '30'], ['6', '80'], ['6', '22.5'], ['8', '45'], ['5', '15'], ['12', '22.5'],
-    ['4', '0'], ['4', '90'], ['3', '90'], ['4', '-30'], ['4', '120'],
-    ['3', '60'],        // a mitered tilt past 45: the butted corner is laid outside face up
-    ['32767', '89.9999'], ['7', '1e-300'],  // many sides; a slope a hair from flat
-    ['6', '-0'],        // takes the slope-0 case
-    [' 6 ', '22,5', '22.5'],  // spaces around, and a decimal comma as a phone types it
-  ];
-  test('every setting as sawangles prints it for the same answers', async () => {
-    const { page, context, failures } = await open('?view=settings');
-    for (const [sides, slope, answer = slope] of cases) {
-      await page.fill('#settings-sides', sides);
-      await page.fill('#settings-slope', slope);
-      assert.deepEqual(await shownValues(page), sawanglesSettings(sides.trim(), answer),
-        `${sides} sides at ${slope}`);
-    }
-    assert.deepEqual(failures, []);
-    await context.close();
-  });
+/// sawcuts' list after its prompts: the lines "LABEL = VALUE UNIT (FRACTION)", and the rest of
+/// each paragraph (headings, sentences, notes) with its line ends turned into spaces.
+function sawcutsList(answers) {
+  const printed = run(programs.sawcuts, [], answers);
+  assert.equal(printed.status, 0, `sawcuts ${JSON.stringify(answers)}: ${printed.stderr}`);
+  const list = printed.stdout.slice(printed.stdout.indexOf('\nUnits = ') + 1);
+  const rows = [];
+  const prose = [];
+  for (const paragraph of list.trimEnd().split('\n\n')) {
+    const words = [];
+    for (const line of paragraph.split('\n'))
+      (/^[^=]+ = \S+( [a-z]+)?( \(\S+\))?$/.test(line) ? rows : words).push(line);
+    prose.push(words.join(' '));
+  }
+  return { rows, prose };
+}
 
-  test('results follow each key typed', async () => {
-    const { page, context } = await open('?view=settings');
-    await page.fill('#settings-slope', '');
-    await page.locator('#settings-slope').pressSequentially('80');
-    assert.deepEqual(await shownValues(page), sawanglesSettings('4', '80'));
-    await page.locator('#settings-slope').press('Backspace');
-    assert.deepEqual(await shownValues(page), sawanglesSettings('4', '8'));
-    await context.close();
-  });
-});
+/// The cut list as the page shows it: each row of its tables in sawcuts' form, from the row's
+/// label, its value's output, its unit and the output of its sixty-fourths, and as it reads;
+/// its headings, sentences and notes; its tables by name.
+async function shownList(page) {
+  return page.$eval('[data-view="cuts"] [data-results]', (results) => ({
+    name: results.dataset.value,
+    tables: [...results.querySelectorAll('table')].map((t) => t.dataset.part ?? `joint ${t.dataset.joint}`),
+    rows: [...results.querySelectorAll('tr')].filter((tr) => tr.querySelector('th[scope="row"]')).map((tr) => {
+      const cell = tr.querySelector('td');
+      const value = cell.querySelector('output[data-value]:not([data-value="sixty_fourths"])');
+      const unit = cell.querySelector('.unit')?.textContent.trim();
+      const fraction = cell.querySelector('output[data-value="sixty_fourths"]')?.textContent;
+      return `${tr.querySelector('th').textContent} = ${value?.textContent}${unit ? ` ${unit}` : ''}${fraction ? ` (${fraction})` : ''}`;
+    }),
+    texts: [...results.querySelectorAll('tr')].filter((tr) => tr.querySelector('th[scope="row"]'))
+      .map((tr) => `${tr.querySelector('th').textContent} = ${tr.querySelector('td').textContent}`),
+    prose: [...results.querySelectorAll('caption, td.prose, p.note')].map((e) => e.textContent),
+    notes: [...results.querySelectorAll('p.note')].map((e) => e.textContent),
+  }));
+}
 
-describe('Cut list', () => {
-  const fields = ['units', 'sides', 'slope', 'height', 'width', 'thickness', 'kerf'];
-  // The answers, in sawcuts' order.
-  const cases = [
-    ['mm', '6', '80', '300', '250', '19', '3'],
-    ['in', '6', '90', '12', '24', '3/4', '1/8'],
-    ['in', '8', '60', '10 1/2', '18', '0.75', '0'],  // a kerf of 0, a mixed fraction
-    ['cm', '3', '50', '40', '30', '2', '0.3'],     // a mitered tilt past 45: the ends on edge
-    ['mm', '12', '22.5', '200', '600', '25', '3.2'],
-  ];
-  test('the list is the one sawcuts prints for the same answers', async () => {
-    const { page, context } = await open('?view=cuts');
-    for (const answers of cases) {
-      for (const [i, name] of fields.entries()) await page.fill(`#cuts-${name}`, answers[i]);
-      const list = await page.textContent('[data-value="cut_list"]');
-      const printed = run(programs.sawcuts, [], answers);
-      assert.equal(printed.status, 0, printed.stderr);
-      assert.ok(printed.stdout.endsWith(`\n${list}`), `${answers}:\n${list}\n---\n${printed.stdout}`);
-      assert.match(list, /^Units = /);
-    }
-    await context.close();
-  });
+/// The page's cut list is sawcuts' for the same answers: the same rows, and every sentence of
+/// sawcuts' text once in the page's words, nothing left over.
+async function expectCutList(page, answers) {
+  const shown = await shownList(page);
+  const printed = sawcutsList(answers);
+  const what = `sawcuts ${JSON.stringify(answers)}`;
+  assert.equal(shown.name, 'cut_list');
+  assert.deepEqual(shown.tables, ['settings', 'boards', 'joint mitered', 'joint butted', 'measures'], what);
+  assert.deepEqual([...shown.rows].sort(), [...printed.rows].sort(), what);
+  assert.deepEqual(shown.texts, shown.rows, `${what}: each row reads as its outputs`);
+  let rest = printed.prose.join('\n');
+  for (const words of [...shown.prose].sort((a, b) => b.length - a.length)) {
+    assert.ok(rest.includes(words), `'${words}' in ${what}`);
+    rest = rest.replace(words, ' ');
+  }
+  assert.match(rest, /^\s*$/, `left of ${what}`);
+  assert.equal(shown.notes.some((note) => note.startsWith('none: ')),
+    printed.prose.some((words) => words.includes('none: ')), what);
+}
 
-  test('a refused answer has sawcuts\' message beside its field', async () => {
-    const { page, context } = await open('?view=cuts');
-    const refusals = [['units', 'furlongs'], ['sides', '2'], ['slope', '95'], ['height', '-3'],
-      ['thickness', '1/0'], ['kerf', 'x']];
-    for (const [name, text] of refusals) {
-      await page.fill(`#cuts-${name}`, text);
-      const answers = fields.map((f) => (f === name ? text : undefined));
-      const defaults = await page.$$eval('[data-view="cuts"] input', (inputs) => inputs.map((i) => i.defaultValue));
-      const printed = run(programs.sawcuts, [], answers.map((a, i) => a ?? defaults[i]));
-      assert.equal(printed.status, 1);
-      const message = await page.textContent(`[data-view="cuts"] [data-error="${name}"]`);
-      assert.equal(`sawcuts: ${message}\n`, printed.stderr, name);
-      assert.equal(await page.locator('[data-value="cut_list"]').count(), 0);
-      await page.fill(`#cuts-${name}`, defaults[fields.indexOf(name)]);
-    }
-    await context.close();
-  });
-
-  test('the units are remembered for the next visit', async () => {
-    const { page, context } = await open('?view=cuts');
-    await page.fill('#cuts-units', 'in');
-    await page.locator('#cuts-units').blur();
-    await page.goto(`${server.origin}/?view=cuts`);
-    await page.waitForSelector('[data-value="cut_list"]');
-    assert.equal(await page.inputValue('#cuts-units'), 'in');
-    await context.close();
-  });
-});
-
-describe('Chart', () => {
-  // The fields, and sawchart's arguments for them.
-  const cases = [
-    [{ sides: '6,8,12', slopes: '60:90:2.5', decimals: '2' }, []],
-    [{ sides: '4-10', slopes: '0:90:5', decimals: '2' }, []],  // the fields' defaults, sawchart's
-    [{ sides: '3,5', slopes: '-30:120:15', decimals: '4', 'from-square': true }, ['--from-square']],
-    [{ sides: '12', slopes: '45:45:1', decimals: '0' }, []],   // one slope, one side count
-  ];
-  test('the chart is sawchart\'s SVG for the same options', async () => {
-    const { page, context } = await open('?view=chart');
-    for (const [fields, extra] of cases) {
-      await page.setChecked('#chart-from-square', Boolean(fields['from-square']));
-      for (const name of ['sides', 'slopes', 'decimals']) await page.fill(`#chart-${name}`, fields[name]);
-      const args = ['--format', 'svg', '--sides', fields.sides, '--slopes', fields.slopes,
-        '--decimals', fields.decimals, ...extra];
-      assert.equal(await chartText(page), run(programs.sawchart, args).stdout, JSON.stringify(fields));
-    }
-    // With no fields changed the page shows sawchart's own default chart.
-    await page.goto(`${server.origin}/?view=chart`);
-    await page.waitForSelector('[data-chart]');
-    assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg']).stdout);
-    await context.close();
-  });
-});
-
-/// What the page shows in its tables, by table, column and CSV name: "mitered/A/tilt",
+/// What the page shows in its corner tables, by table, column and CSV name: "mitered/A/tilt",
 /// "flat/left/miter_side".
 async function shownCells(page) {
-  return page.$$eval('[data-view]:not([hidden]) td [data-value]', (elements) => Object.fromEntries(
+  return page.$$eval(`${current} td [data-value]`, (elements) => Object.fromEntries(
     elements.map((e) => {
       const table = e.closest('table').dataset;
       const cell = e.closest('td').dataset;
@@ -179,7 +146,8 @@ async function shownCells(page) {
 }
 
 /// What sawcorner prints for `args`, named as the page names it: its CSV's cuts (the measures
-/// left out, which the fields hold) and, for boards, its text's words for each board.
+/// left out, which the fields hold; a side left empty, which the page leaves out) and, for
+/// boards, its text's words for each board.
 function sawcornerCells(args) {
   const csv = run(programs.sawcorner, [...args, '--format', 'csv']);
   assert.equal(csv.status, 0, csv.stderr);
@@ -188,7 +156,7 @@ function sawcornerCells(args) {
   const cells = {};
   for (const row of rows) {
     const field = Object.fromEntries(header.map((name, i) => [name, row[i]]));
-    for (const name of header.filter((n) => !measures.includes(n)))
+    for (const name of header.filter((n) => !measures.includes(n) && field[n] !== ''))
       cells[`${field.joint ?? field.method}/${field.board ?? field.piece}/${name}`] = field[name];
   }
   const words = { 'Edge against the gauge': 'edge_on_gauge', 'Face that comes out the longer': 'longer_face' };
@@ -202,44 +170,179 @@ function sawcornerCells(args) {
   return cells;
 }
 
-/// The measures above the tables are those sawcorner's text echoes; every caption, heading,
-/// label and note of the tables is its own text, and the note of a joint left out stands where
-/// its text has it.
-async function expectSawcornerWords(page, args) {
+/// The corner's cells are sawcorner's; the measures above the tables are those its text echoes;
+/// every caption, heading, label and note of the tables is its own text, and the note of a joint
+/// left out stands where its text has it. That joint keeps its caption over its note, where
+/// the text has the note alone: the caption is the one the text heads that joint with.
+async function expectCorner(page, args) {
+  const what = `sawcorner ${args.join(' ')}`;
+  assert.deepEqual(await shownCells(page), sawcornerCells(args), what);
   const printed = run(programs.sawcorner, args).stdout;
-  assert.equal(await page.textContent('[data-view]:not([hidden]) [data-value="measures"]'),
-    printed.split('\n\n')[1], args.join(' '));
+  assert.equal(await page.textContent(`${current} [data-value="measures"]`), printed.split('\n\n')[1], what);
   const text = printed.replace(/\s+/g, ' ');
-  const words = await page.$$eval('[data-view]:not([hidden]) :is(caption, th, .note)',
-    (elements) => elements.map((e) => e.textContent.replace(/\s+/g, ' ')));
-  for (const word of words) assert.ok(text.includes(word), `'${word}' in sawcorner ${args.join(' ')}`);
-  assert.equal(await page.locator('[data-view]:not([hidden]) .note').count(),
-    text.includes('Butted corner: none') ? 1 : 0, args.join(' '));
+  const headings = run(programs.sawcorner, []).stdout.replace(/\s+/g, ' ');
+  const words = await page.$$eval(`${current} :is(caption, th, .note)`, (elements) => elements.map((e) =>
+    [e.textContent.replace(/\s+/g, ' '), e.matches('caption') && e.closest('.result').querySelector('.note') !== null]));
+  for (const [word, leftOut] of words) assert.ok((leftOut ? headings : text).includes(word), `'${word}' in ${what}`);
+  assert.equal(await page.locator(`${current} .note`).count(), text.includes('Butted corner: none') ? 1 : 0, what);
+  assert.equal(await page.locator(`${current} .result:has(.note) thead`).count(), 0, `${what}: no column heads over no rows`);
 }
 
-/// Types the entries into the view, each field the case leaves out at its default, the
-/// choices made as the entries ask; sawcorner's arguments for the same.
-async function typeCorner(page, view, entries) {
-  const choice = { corner: 'sides' in entries ? '#corner-by-sides' : '#corner-by-angle',
-    crown: 'projection' in entries ? '#crown-by-measures' : '#crown-by-spring' };
-  await page.check(choice[view]);
-  if (view === 'crown') await page.check(`#crown-bevel-${entries.bevel ?? 'left'}`);
-  for (const name of await page.$$eval(`[data-view="${view}"] input:not([type="radio"]):enabled`, (inputs) => inputs.map((i) => i.name)))
-    await page.fill(`#${view}-${name}`, entries[name] ?? await page.$eval(`#${view}-${name}`, (e) => e.defaultValue));
-  return Object.entries(entries).flatMap(([name, value]) => [`--${name}`, value]);
+/// A command's refusal, by the page's names: its message with the program's prefix taken off,
+/// and the fields it stands beside: the option it names, or for a refusal of the entries
+/// together the view's own place for it (a cut list's form, a corner, a chart's sides and
+/// slopes, which fill its page). sawcuts names no option: its message begins with the label of
+/// the field it refuses, which `labels` maps to the field's name.
+function refusalOf(printed, labels = {}) {
+  const [, program, option, message] = printed.stderr.match(/^(\w+): (?:--([\w-]+): )?(.*)\n$/s);
+  const label = Object.keys(labels).find((l) => message.startsWith(`${l}: `));
+  const beside = option ? [option]
+    : { sawcorner: ['corner'], sawchart: ['sides', 'slopes'], sawcuts: [label ? labels[label] : 'form'] }[program];
+  return Object.fromEntries(beside.map((field) => [field, message]));
 }
 
-describe('Any corner and crown molding', () => {
-  const cases = [
+/// The view's messages by field, the names of the inputs marked invalid, and what its results
+/// hold.
+async function shownRefusal(page) {
+  return page.$eval(current, (view) => ({
+    errors: Object.fromEntries([...view.querySelectorAll('[data-error]')].filter((e) => e.textContent)
+      .map((e) => [e.dataset.error, e.textContent])),
+    invalid: [...new Set([...view.querySelectorAll('input[aria-invalid="true"]')].map((i) => i.name))].sort(),
+    results: view.querySelector('[data-results]').childElementCount,
+    text: view.textContent,
+    status: document.getElementById('status').textContent,
+  }));
+}
+
+/// The page refuses as the command did: each message beside its field, the fields' inputs
+/// marked invalid and no others, no result, no NaN.
+async function expectRefusal(page, expected, what) {
+  const shown = await shownRefusal(page);
+  assert.deepEqual(shown.errors, expected, what);
+  const fields = Object.keys(expected).filter((name) => !['form', 'corner'].includes(name));
+  assert.deepEqual(shown.invalid, fields.sort(), what);
+  assert.equal(shown.results, 0, what);
+  assert.doesNotMatch(shown.text, /NaN/, what);
+  assert.match(shown.status, /^No result: /, what);
+}
+
+/// The labels of the cut list's fields, by which sawcuts' messages begin.
+async function cutsLabels(page) {
+  return page.$$eval('[data-view="cuts"] .field > label', (labels) =>
+    Object.fromEntries(labels.map((l) => [l.textContent, document.getElementById(l.htmlFor).name])));
+}
+
+const cutsFields = ['units', 'sides', 'slope', 'height', 'width', 'thickness', 'kerf'];
+
+/// sawcuts' answers for the cut list's entries: an empty answer takes the default that its
+/// question offers, which is the field's default on the page.
+function sawcutsAnswers(entries) {
+  return cutsFields.map((name) => entries[name] ?? '');
+}
+
+/// Types `entries` into a view's fields (a pair's items in its board A and B fields), every
+/// other field at its default, as the view's own address without entries sets them (the cut
+/// list's in millimetres); a corner's way chosen as the entries ask.
+async function fillView(page, view, entries) {
+  await visit(page, view === 'cuts' ? '?view=cuts&units=mm' : `?view=${view}`);
+  if ('sides' in entries && view === 'corner') await page.check('#corner-by-sides');
+  if (('projection' in entries || 'drop' in entries) && view === 'crown') await page.check('#crown-by-projection');
+  if (entries.bevel) await page.check(`#crown-bevel-${entries.bevel}`);
+  if (entries['from-square']) await page.check('#chart-from-square');
+  for (const [name, given] of Object.entries(entries)) {
+    if (typeof given !== 'string' && !Array.isArray(given)) continue;
+    if (name === 'bevel') continue;
+    const inputs = await page.$$eval(`[data-view="${view}"] input[name="${name}"]`, (list) => list.map((i) => i.id));
+    for (const [item, id] of inputs.entries()) await page.fill(`#${id}`, [given].flat()[item] ?? '');
+  }
+}
+
+/// The command line that gives sawcorner or sawchart the same entries: a pair's items joined by
+/// its comma, board B's left out where it is empty.
+function optionsOf(entries) {
+  return Object.entries(entries).flatMap(([name, value]) => (value === true ? [`--${name}`]
+    : [`--${name}`, [value].flat().filter((item, i) => i === 0 || item !== '').join(',')]));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every view's figures against the commands.
+
+describe('Every figure is the command\'s', () => {
+  test('the settings are sawangles\' for the same answers, and follow each key typed', async () => {
+    // Sides and slope as typed, and as sawangles is answered where it reads them otherwise.
+    const cases = [
+      ['4', '30'], ['6', '80'], ['6', '22.5'], ['8', '45'], ['5', '15'], ['12', '22.5'],
+      ['4', '0'], ['4', '90'], ['3', '90'], ['4', '-30'], ['4', '120'],
+      ['3', '60'],        // a mitered tilt past 45: the butted corner is laid outside face up
+      ['32767', '89.9999'], ['7', '1e-300'],  // many sides; a slope a hair from flat
+      ['6', '-0'],        // takes the slope-0 case
+      [' 6 ', '22,5', '22.5'],  // spaces around, and a decimal comma as a phone types it
+    ];
+    const { page, context, failures } = await open('?view=settings');
+    for (const [sides, slope, answer = slope] of cases) {
+      await page.fill('#settings-sides', sides);
+      await page.fill('#settings-slope', slope);
+      assert.deepEqual(await shownValues(page), sawanglesSettings(sides.trim(), answer), `${sides} sides at ${slope}`);
+    }
+    await page.fill('#settings-slope', '');
+    await page.locator('#settings-slope').pressSequentially('80');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '80'));
+    await page.locator('#settings-slope').press('Backspace');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '8'));
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('the cut list is sawcuts\' for the same answers, row by row and sentence by sentence', async () => {
+    const cases = [
+      {},  // the fields' defaults, which are sawcuts'
+      { units: 'in', sides: '6', slope: '90', height: '12', width: '24', thickness: '3/4', kerf: '1/8' },
+      { units: 'in', sides: '8', slope: '60', height: '10 1/2', width: '18', thickness: '0.75', kerf: '0' },
+      { units: 'in', sides: '3', slope: '60', height: '1-1/2', width: '4' },  // a mitered tilt past 45
+      { units: 'cm', sides: '3', slope: '20', height: '40', width: '30', thickness: '2', kerf: '0.3' },  // ends and edges on edge
+      { units: 'mm', sides: '12', slope: '60', width: '100' },  // butted corners with no length: none
+      { units: 'm', sides: '12', slope: '22,5', height: '0.2', width: '0.6', thickness: '0.025', kerf: '0.0032' },
+      { units: 'mm', width: '20000' },  // lengths past a thousand, grouped
+    ];
+    const { page, context, failures } = await open('?view=cuts');
+    for (const entries of cases) {
+      await fillView(page, 'cuts', entries);
+      await expectCutList(page, sawcutsAnswers(entries));
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('the chart is sawchart\'s SVG for the same options', async () => {
+    const cases = [
+      {},  // the fields' defaults, which are sawchart's
+      { sides: '6,8,12', slopes: '60:90:2.5' },
+      { sides: '3,5', slopes: '-30:120:15', decimals: '4', 'from-square': true },
+      { sides: '12', slopes: '45:45:1', decimals: '0' },  // one slope, one side count
+      { sides: '4-6,12', slopes: '0:90:10', decimals: '6' },
+    ];
+    const { page, context, failures } = await open('?view=chart');
+    for (const entries of cases) {
+      await fillView(page, 'chart', entries);
+      assert.equal(await chartText(page), run(programs.sawchart, ['--format', 'svg', ...optionsOf(entries)]).stdout,
+        JSON.stringify(entries));
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  // The view, its entries (a pair as its A and B fields), and sawcorner's options where they
+  // are not the same entries.
+  const corners = [
     ['corner', {}],  // the fields' defaults, which are sawcorner's
-    ['corner', { slope: '60,75' }],  // a hopper whose ends are steeper than its sides
+    ['corner', { slope: ['60', '75'] }],  // a hopper whose ends are steeper than its sides
     ['corner', { angle: '92', slope: '90' }],
     ['corner', { sides: '6', slope: '80' }],
-    ['corner', { angle: '135', slope: '70,85', thickness: '19,25' }],
+    ['corner', { angle: '135', slope: ['70', '85'], thickness: ['19', '25'] }],
     ['corner', { angle: '270', slope: '80' }],  // an outside corner
-    ['corner', { slope: '100,120' }],  // leaning in
-    ['corner', { angle: '89.99', slope: '-30,45', thickness: '1,4' }],
-    ['corner', { slope: '22,5' }],  // two slopes, as sawcorner reads it, which the measures show
+    ['corner', { slope: ['100', '120'] }],  // leaning in
+    ['corner', { angle: '89.99', slope: ['-30', '45'], thickness: ['1', '4'] }],
+    ['corner', { slope: ['22,5', '75'], thickness: ['3/4', '1 1/2'] }, ['--slope', '22.5,75', '--thickness', '0.75,1.5']],
     ['corner', { slope: '0' }],  // a flat frame: no butted joint, and the line that says why
     ['corner', { angle: '180', slope: '70' }],  // a straight run: a square cut
     ['crown', { crown: '38' }],
@@ -249,107 +352,242 @@ describe('Any corner and crown molding', () => {
     ['crown', { crown: '52', angle: '180' }],  // a straight wall: square cuts, no sides
     ['crown', { crown: '30', angle: '300', bevel: 'right' }],
   ];
-  test('every setting as sawcorner prints it for the same options', async () => {
+  test('any corner and crown molding are sawcorner\'s for the same options', async () => {
     const pages = { corner: await open('?view=corner'), crown: await open('?view=crown') };
-    for (const [view, entries] of cases) {
+    for (const [view, entries, args = optionsOf(entries)] of corners) {
       const { page } = pages[view];
-      const args = await typeCorner(page, view, entries);
-      assert.deepEqual(await shownCells(page), sawcornerCells(args), `${view} ${args.join(' ')}`);
-      await expectSawcornerWords(page, args);
+      await fillView(page, view, entries);
+      await expectCorner(page, args);
     }
     for (const { context, failures } of Object.values(pages)) {
       assert.deepEqual(failures, []);
       await context.close();
     }
   });
+});
 
-  // view, field, text, and the other entries that sawcorner needs beside it.
-  const refusals = [
-    ['corner', 'angle', 'x'], ['corner', 'angle', ''], ['corner', 'angle', 'inf'],
-    ['corner', 'sides', '2'], ['corner', 'sides', '6.5'], ['corner', 'sides', ''],
-    ['corner', 'slope', 'abc'], ['corner', 'slope', ''], ['corner', 'slope', '60,'],
-    ['corner', 'slope', '1,2,3'], ['corner', 'slope', ' 30'], ['corner', 'slope', 'nan'],
-    ['corner', 'thickness', '0'], ['corner', 'thickness', '19,-1'], ['corner', 'thickness', '1,1001'],
-    ['crown', 'crown', '0'], ['crown', 'crown', '90'], ['crown', 'crown', 'abc'], ['crown', 'crown', ''],
-    ['crown', 'projection', '0', { drop: '3' }], ['crown', 'projection', '', { drop: '3' }],
-    ['crown', 'drop', '-1', { projection: '3' }], ['crown', 'drop', 'x', { projection: '3' }],
-    ['crown', 'angle', '90 deg'],
-  ];
-  test('a refused entry has sawcorner\'s message beside its field, and no result', async () => {
-    const pages = { corner: await open('?view=corner'), crown: await open('?view=crown') };
-    for (const [view, field, text, others = {}] of refusals) {
-      const { page } = pages[view];
-      const refused = run(programs.sawcorner, await typeCorner(page, view, { [field]: text, ...others }));
-      assert.equal(refused.status, 2, `${field} '${text}'`);
-      const message = await page.textContent(`[data-view="${view}"] [data-error="${field}"]`);
-      assert.equal(`sawcorner: ${message}\n`, refused.stderr);
-      assert.equal(await page.getAttribute(`#${view}-${field}`, 'aria-invalid'), 'true');
-      assert.equal(await page.locator(`[data-view="${view}"] [data-value]`).count(), 0);
-      assert.doesNotMatch(await page.textContent(`[data-view="${view}"]`), /NaN/);
-    }
-    for (const { context } of Object.values(pages)) await context.close();
-  });
+// ---------------------------------------------------------------------------------------------
+// Refused entries, typed.
 
-  // A corner that sawcorner refuses as having no joint (status 1), or options each right alone
-  // that it refuses together (status 2): its message beside the corner.
-  const corners = [
+describe('A refused entry', () => {
+  // The view, the entries typed, and the command that refuses the same entries where it is not
+  // the view's own: sawangles refuses nothing, so the settings' fields are held to the
+  // commands' fields of the same words and limits (a number of sides is sawcorner's; a slope's
+  // words are sawcuts', its limits sawcorner's).
+  const cases = [
+    ['settings', { sides: '2' }, [programs.sawcorner, ['--sides', '2']]],
+    ['settings', { sides: '6.5' }, [programs.sawcorner, ['--sides', '6.5']]],
+    ['settings', { sides: '32768' }, [programs.sawcorner, ['--sides', '32768']]],
+    ['settings', { sides: '' }, [programs.sawcorner, ['--sides', '']]],
+    ['settings', { sides: '6x' }, [programs.sawcorner, ['--sides', '6x']]],
+    ['settings', { slope: 'abc' }, [programs.sawcuts, [], ['', '', 'abc']]],
+    ['settings', { slope: '80 deg' }, [programs.sawcuts, [], ['', '', '80 deg']]],
+    ['settings', { slope: '1e999' }, [programs.sawcuts, [], ['', '', '1e999']]],
+    ['settings', { slope: '400' }, [programs.sawcorner, ['--slope', '400']]],
+    ['cuts', { units: 'furlongs' }],  // the lengths, in no unit, are not read
+    ['cuts', { sides: '2' }], ['cuts', { slope: '95' }], ['cuts', { slope: '0' }],
+    ['cuts', { height: '-3' }], ['cuts', { height: '12 in' }], ['cuts', { width: '1/2' }],
+    ['cuts', { units: 'in', thickness: '1/0' }], ['cuts', { kerf: 'x' }],
+    ['cuts', { thickness: '60', width: '100' }],  // boards that leave no inside: the form's
+    ['cuts', { kerf: '100000' }],  // a plank past the longest a cut list goes to
+    ['chart', { sides: '2' }], ['chart', { sides: '4-' }], ['chart', { sides: '1-100' }],
+    ['chart', { sides: '10-4' }], ['chart', { slopes: '90:0:5' }], ['chart', { slopes: '0:90' }],
+    ['chart', { slopes: '0:90:0' }], ['chart', { decimals: '7' }], ['chart', { decimals: '' }],
+    ['chart', { slopes: '0:90:1' }],  // each field right, but a page too full to read
+    ['corner', { angle: 'x' }], ['corner', { angle: '' }], ['corner', { angle: 'inf' }],
+    ['corner', { sides: '2' }], ['corner', { sides: '6.5' }], ['corner', { sides: '' }],
+    ['corner', { slope: 'abc' }], ['corner', { slope: '' }], ['corner', { slope: '60,' }],
+    ['corner', { slope: ['400', '30'] }],
+    ['corner', { thickness: '0' }], ['corner', { thickness: ['19', '-1'] }],
+    ['corner', { thickness: ['1', '1001'] }],  // each right, too far apart
+    ['crown', { crown: '0' }], ['crown', { crown: '90' }], ['crown', { crown: 'abc' }], ['crown', { crown: '' }],
+    ['crown', { projection: '0', drop: '3' }], ['crown', { projection: '', drop: '3' }],
+    ['crown', { projection: '3', drop: '-1' }], ['crown', { projection: '3', drop: 'x' }],
+    ['crown', { crown: '38', angle: '90 deg' }],
+    // Corners with no joint, and a molding whose measures give no spring angle: beside the
+    // corner.
     ['corner', { angle: '0' }], ['corner', { angle: '360' }], ['corner', { angle: '-90' }],
-    ['corner', { slope: '0,180' }], ['corner', { slope: '0,60' }],
-    ['corner', { angle: '180', slope: '60,75' }],
+    ['corner', { slope: ['0', '180'] }], ['corner', { slope: ['0', '60'] }],
+    ['corner', { angle: '180', slope: ['60', '75'] }],
     ['crown', { crown: '38', angle: '360' }],
     ['crown', { projection: '1e-300', drop: '1e300' }],
   ];
-  test('a corner with no joint has sawcorner\'s message, and no result', async () => {
-    const pages = { corner: await open('?view=corner'), crown: await open('?view=crown') };
-    for (const [view, entries] of corners) {
+
+  test('has the command\'s message beside its field, its inputs marked, and no result', async () => {
+    const pages = {};
+    for (const view of ['settings', 'cuts', 'chart', 'corner', 'crown']) pages[view] = await open(`?view=${view}`);
+    const labels = await cutsLabels(pages.cuts.page);
+    for (const [view, entries, command] of cases) {
       const { page } = pages[view];
-      const args = await typeCorner(page, view, entries);
-      const refused = run(programs.sawcorner, args);
-      assert.notEqual(refused.status, 0, args.join(' '));
-      assert.equal(`sawcorner: ${await page.textContent(`[data-view="${view}"] [data-error="corner"]`)}\n`, refused.stderr);
-      assert.equal(await page.locator(`[data-view="${view}"] [data-value]`).count(), 0);
-      assert.match(await page.textContent('#status'), /^No result: /);
+      await fillView(page, view, entries);
+      const [program, args, answers] = command ?? (view === 'cuts' ? [programs.sawcuts, [], sawcutsAnswers(entries)]
+        : [programs[view === 'chart' ? 'sawchart' : 'sawcorner'], [...(view === 'chart' ? ['--format', 'svg'] : []), ...optionsOf(entries)]]);
+      const refused = run(program, args, answers);
+      const what = `${view} ${JSON.stringify(entries)}`;
+      assert.notEqual(refused.status, 0, `${what}: ${refused.stdout}`);
+      await expectRefusal(page, refusalOf(refused, labels), what);
     }
-    for (const { context } of Object.values(pages)) await context.close();
+    // Back at their defaults, the views show results again and no message.
+    for (const [view, { page, context, failures }] of Object.entries(pages)) {
+      await fillView(page, view, {});
+      const shown = await shownRefusal(page);
+      assert.deepEqual([shown.errors, shown.invalid], [{}, []], view);
+      assert.ok(shown.results > 0, view);
+      assert.deepEqual(failures, [], view);
+      await context.close();
+    }
   });
 });
 
-describe('Refused entries', () => {
-  // view, field, text; for the chart the message is sawchart's own for that option.
-  const cases = [
-    ['settings', 'sides', '2'], ['settings', 'sides', '0'], ['settings', 'sides', '-6'],
-    ['settings', 'sides', '6.5'], ['settings', 'sides', '32768'], ['settings', 'sides', ''],
-    ['settings', 'sides', '6x'],
-    ['settings', 'slope', 'abc'], ['settings', 'slope', ''], ['settings', 'slope', 'nan'],
-    ['settings', 'slope', '1e999'], ['settings', 'slope', '2,5.1'], ['settings', 'slope', '80 deg'],
-    ['chart', 'sides', '2'], ['chart', 'sides', '4-'], ['chart', 'sides', '1-100'],
-    ['chart', 'slopes', '90:0:5'], ['chart', 'slopes', '0:90'], ['chart', 'slopes', '0:90:0'],
-    ['chart', 'decimals', '7'], ['chart', 'decimals', ''],
-    ['chart', 'slopes', '0:90:1'],  // each field right, but a page too full to read
+// ---------------------------------------------------------------------------------------------
+// One table of entries in every kind of field, through the address.
+
+describe('Awkward entries', () => {
+  const entries = ['22,5', '22.5', ' 22.5 ', '1,200', '3/4', '1-1/2', '1 1/2', 'abc', '', '1e308',
+    'nan', 'inf', '\0', '1\x002', '7'.repeat(1000)];
+  // Each kind of field: its view, its name, the command that takes the same entry, and what a
+  // result is compared with. A NUL cannot be given on a command line: there the page's refusal
+  // must be the command's refusal of a word, but for its quote, which shows the NUL.
+  const kinds = [
+    { view: 'cuts', field: 'height', command: (text) => ({ answers: sawcutsAnswers({ height: text }) }) },
+    { view: 'cuts', field: 'slope', command: (text) => ({ answers: sawcutsAnswers({ slope: text }) }) },
+    { view: 'corner', field: 'angle', command: (text) => ({ args: ['--angle', text] }) },
+    { view: 'crown', field: 'crown', command: (text) => ({ args: ['--crown', text] }) },
+    // Board A's field: one thickness, in which a comma is a decimal comma; on the command line
+    // a comma parts board A's from board B's.
+    { view: 'corner', field: 'thickness', command: (text) => ({ args: ['--thickness', text.replace(',', '.')] }) },
+    { view: 'chart', field: 'decimals', command: (text) => ({ args: ['--format', 'svg', '--decimals', text] }) },
   ];
-  test('a message beside the field and no result, never a NaN or a default', async () => {
-    const pages = {};
-    for (const view of ['settings', 'chart']) pages[view] = await open(`?view=${view}`);
-    for (const [view, field, text] of cases) {
-      const { page } = pages[view];
-      await page.fill(`#${view}-${field}`, text);
-      const message = await page.textContent(`[data-view="${view}"] [data-error="${field}"]`);
-      assert.notEqual(message, '', `${view} ${field} '${text}'`);
-      assert.equal(await page.getAttribute(`#${view}-${field}`, 'aria-invalid'), 'true');
-      assert.equal(await page.locator(`[data-view="${view}"] [data-value], [data-chart]`).count(), 0);
-      assert.doesNotMatch(await page.textContent(`[data-view="${view}"]`), /NaN|nan\b/);
-      if (view === 'chart') {
-        const args = { sides: ['--sides', text], slopes: ['--slopes', text], decimals: ['--decimals', text] };
-        const refused = run(programs.sawchart, [...args[field], '--format', 'svg']);
-        assert.equal(refused.status, 2);
-        assert.equal(`sawchart: ${message}\n`, refused.stderr);
+  const programOf = { cuts: programs.sawcuts, corner: programs.sawcorner, crown: programs.sawcorner, chart: programs.sawchart };
+
+  test('hold the command\'s result or its refusal, in fields of every kind, on a phone', async () => {
+    const { page, context, failures } = await open('?view=settings', { viewport: phone });
+    const labels = await cutsLabels(page);
+    const defaults = sawanglesSettings('4', '30');
+    const fits = () => page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth);
+    for (const kind of kinds) {
+      for (const text of entries) {
+        const what = `${kind.view} ${kind.field} ${JSON.stringify(text.slice(0, 12))}${text.length > 12 ? '...' : ''}`;
+        await visit(page, `?view=${kind.view}&${kind.field}=${encodeURIComponent(text)}`);
+        assert.equal(await page.inputValue(`#${kind.view}-${kind.field}`), text, what);
+        const { args = [], answers = [] } = kind.command(text);
+        if (text.includes('\0') && kind.view !== 'cuts') {
+          const shown = await shownRefusal(page);
+          const word = refusalOf(run(programOf[kind.view], args.map((a) => (a === text ? 'abc' : a))));
+          const quote = `'${text.slice(0, text.indexOf('\0'))}\\x00...'`;
+          assert.ok(shown.errors[kind.field].includes(quote), `${what}: ${shown.errors[kind.field]}`);
+          await expectRefusal(page, { [kind.field]: shown.errors[kind.field] }, what);
+          assert.equal(shown.errors[kind.field].replace(quote, "'abc'"), word[kind.field], what);
+        } else if (kind.field === 'thickness' && text === '1,200') {
+          await expectRefusal(page, { thickness: "Thickness: '1,200' reads two ways; write 1200 or 1.2" }, what);
+        } else if (kind.view === 'cuts' && text === '') {
+          // sawcuts answers an empty line with the default its question offers; the page's
+          // field left empty is refused, with the words of sawcuts' refusal of a word.
+          const word = refusalOf(run(programs.sawcuts, [], sawcutsAnswers({ [kind.field]: 'abc' })), labels)[kind.field];
+          await expectRefusal(page, { [kind.field]: word.replace(/'abc' is not [^;]*/, 'empty') }, what);
+        } else {
+          const printed = run(programOf[kind.view], args, answers);
+          if (printed.status !== 0) await expectRefusal(page, refusalOf(printed, labels), what);
+          else if (kind.view === 'cuts') await expectCutList(page, answers);
+          else if (kind.view === 'chart') assert.equal(await chartText(page), printed.stdout, what);
+          else await expectCorner(page, args);
+        }
+        assert.ok(await fits(), `${what}: within a phone's width`);
+        if (text.length === 1000) {
+          // What the longest entry left behind does not reach the next view.
+          await page.click('[data-view-link="settings"]');
+          assert.deepEqual(await shownValues(page), defaults, `settings after ${what}`);
+        }
       }
-      await page.fill(`#${view}-${field}`, await page.$eval(`#${view}-${field}`, (e) => e.defaultValue));
-      assert.equal(await page.textContent(`[data-view="${view}"] [data-error="${field}"]`), '');
     }
-    for (const { context } of Object.values(pages)) await context.close();
+    assert.deepEqual(failures, []);
+    await context.close();
   });
 });
+
+// ---------------------------------------------------------------------------------------------
+// The lengths' defaults in each unit.
+
+describe('The cut list\'s lengths', () => {
+  /// The defaults that sawcuts' questions offer in `unit`, by the page's field names.
+  function offered(unit) {
+    const prompts = run(programs.sawcuts, [], [unit]).stdout;
+    const defaults = [...prompts.matchAll(/\[([^\]]*)\] \?/g)].map(([, text]) => text.replace(/ (mm|cm|m|in|deg)$/, ''));
+    return Object.fromEntries(cutsFields.slice(1).map((name, i) => [name, defaults[i + 1]]));
+  }
+  async function lengths(page) {
+    return page.$$eval('[data-view="cuts"] input:not([name="units"])', (inputs) =>
+      Object.fromEntries(inputs.map((i) => [i.name, i.value])));
+  }
+
+  test('default to what sawcuts offers in each unit', async () => {
+    const { page, context } = await open('?view=cuts');
+    for (const unit of ['mm', 'cm', 'm', 'in']) {
+      await visit(page, `?view=cuts&units=${unit}`);
+      assert.deepEqual(await lengths(page), offered(unit), unit);
+      await expectCutList(page, [unit]);
+    }
+    await context.close();
+  });
+
+  test('follow the units typed where they were left at their defaults; a typed one stays', async () => {
+    const { page, context } = await open('?view=cuts', { viewport: phone });
+    await page.fill('#cuts-height', '500');
+    await page.locator('#cuts-units').selectText();
+    await page.locator('#cuts-units').pressSequentially('in');
+    assert.deepEqual(await lengths(page), { ...offered('in'), height: '500' });
+    await expectCutList(page, ['in', '', '', '500']);
+    await page.locator('#cuts-units').selectText();
+    await page.locator('#cuts-units').pressSequentially('cm');
+    assert.deepEqual(await lengths(page), { ...offered('cm'), height: '500' });
+    await context.close();
+  });
+
+  test('take the remembered units\' defaults on the next visit', async () => {
+    const { page, context } = await open('?view=cuts');
+    await page.fill('#cuts-units', 'in');
+    await page.locator('#cuts-units').blur();
+    // Opened at the cut list, and opened from another view.
+    for (const [query, link] of [['?view=cuts'], ['?view=settings', 'cuts']]) {
+      await page.goto(`${server.origin}/${query}`);
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+      if (link) await page.click(`[data-view-link="${link}"]`);
+      assert.equal(await page.inputValue('#cuts-units'), 'in', query);
+      assert.deepEqual(await lengths(page), offered('in'), query);
+      await expectCutList(page, ['in']);
+    }
+    await context.close();
+  });
+});
+
+// ---------------------------------------------------------------------------------------------
+// On a phone, the first answer on the first screen.
+
+test('on a phone, each view\'s first setting is on the first screen', async (t) => {
+  // The first setting of each view, and how much of it must be in sight: a chart's top 100 px.
+  const firsts = [
+    ['settings', '[data-results] [data-value]', 0], ['cuts', '[data-results] table [data-value]', 0],
+    ['chart', '[data-chart]', 100], ['corner', '[data-results] td [data-value]', 0],
+    ['crown', '[data-results] td [data-value]', 0],
+  ];
+  const boxes = [];
+  for (const [view, selector, part] of firsts) {
+    const { page, context } = await open(`?view=${view}`, { viewport: phone });
+    await page.locator(`${current} ${selector}`).first().waitFor();
+    const box = await page.$eval(`${current} ${selector}`, (e) => {
+      const { top, bottom } = e.getBoundingClientRect();
+      return { top, bottom, scrolled: window.scrollY };
+    });
+    boxes.push(`${view} ${Math.round(box.top)}-${Math.round(box.bottom)}`);
+    assert.equal(box.scrolled, 0, view);
+    assert.ok((part ? box.top + part : box.bottom) <= phone.height, `${view}: ${boxes.at(-1)}`);
+    await context.close();
+  }
+  t.diagnostic(boxes.join(', '));
+});
+
+// ---------------------------------------------------------------------------------------------
+// Links, history, offline, the keyboard, every view's look.
 
 describe('Addresses', () => {
   test('a link restores the inputs and their results', async () => {
@@ -366,13 +604,18 @@ describe('Addresses', () => {
     await context.close();
   });
 
-  test('a link restores a corner\'s inputs and choices', async () => {
+  test('a link restores a corner\'s inputs and choices; a pair stands in it as its items', async () => {
     const links = [
-      ['?view=corner&angle=92&slope=60,75', ['--angle', '92', '--slope', '60,75'], { 'corner-by-angle': true, 'corner-angle': '92', 'corner-slope': '60,75' }],
-      ['?view=corner&sides=6&slope=80', ['--sides', '6', '--slope', '80'], { 'corner-by-sides': true, 'corner-sides': '6' }],
-      ['?view=crown&crown=38&angle=90', ['--crown', '38'], { 'crown-by-spring': true, 'crown-crown': '38', 'crown-bevel-left': true }],
+      ['?view=corner&angle=92&slope=60,75', ['--angle', '92', '--slope', '60,75'],
+        { 'corner-by-angle': true, 'corner-angle': '92', 'corner-slope': '60', 'corner-slope-b': '75', 'corner-thickness-b': '' }],
+      ['?view=corner&sides=6&slope=80', ['--sides', '6', '--slope', '80'],
+        { 'corner-by-sides': true, 'corner-sides': '6', 'corner-slope': '80', 'corner-slope-b': '' }],
+      // An item's own comma, a decimal comma typed in board A's field, escaped.
+      ['?view=corner&slope=22%2C5,75&thickness=3/4,1', ['--slope', '22.5,75', '--thickness', '0.75,1'],
+        { 'corner-slope': '22,5', 'corner-slope-b': '75', 'corner-thickness': '3/4', 'corner-thickness-b': '1' }],
+      ['?view=crown&crown=38&angle=90', ['--crown', '38'], { 'crown-by-crown': true, 'crown-crown': '38', 'crown-bevel-left': true }],
       ['?view=crown&projection=2.75&drop=3.5&angle=92&bevel=right', ['--projection', '2.75', '--drop', '3.5', '--angle', '92', '--bevel', 'right'],
-        { 'crown-by-measures': true, 'crown-drop': '3.5', 'crown-bevel-right': true }],
+        { 'crown-by-projection': true, 'crown-drop': '3.5', 'crown-bevel-right': true }],
     ];
     const { page, context } = await open();
     for (const [query, args, inputs] of links) {
@@ -380,14 +623,21 @@ describe('Addresses', () => {
       await page.waitForSelector('td [data-value]');
       for (const [id, value] of Object.entries(inputs))
         assert.equal(await (value === true ? page.isChecked(`#${id}`) : page.inputValue(`#${id}`)), value, `${query} #${id}`);
-      assert.deepEqual(await shownCells(page), sawcornerCells(args), query);
+      await expectCorner(page, args);
     }
     // The choice the page shows leaves the other way's field out of the address, as sawcorner
     // takes one of them.
     assert.equal(await page.isVisible('#crown-crown'), false);
-    await page.check('#crown-by-spring');
+    await page.check('#crown-by-crown');
     await page.waitForURL((url) => url.searchParams.get('crown') === '38' && !url.searchParams.has('drop'));
     assert.equal(await page.isVisible('#crown-drop'), false);
+    // Typed, a pair goes into the address as its items; board B left empty, as board A alone.
+    await page.goto(`${server.origin}/?view=corner`);
+    await page.waitForSelector('td [data-value]');
+    await fillView(page, 'corner', { slope: ['22,5', '75'] });
+    await page.waitForURL((url) => url.search.includes('slope=22%2C5,75'));
+    await fillView(page, 'corner', { slope: ['22,5', ''] });
+    await page.waitForURL((url) => /[?&]slope=22%2C5(&|$)/.test(url.search));
     await context.close();
   });
 
@@ -448,7 +698,7 @@ test('the keyboard alone reaches every view and field', async () => {
   await context.close();
 });
 
-test('the keyboard alone chooses a corner\'s way and the blade\'s tilt', async () => {
+test('the keyboard alone chooses a corner\'s way, its boards\' slopes and the blade\'s tilt', async () => {
   const { page, context } = await open('?view=corner');
   const focused = () => page.evaluate(() => document.activeElement.id);
   await page.focus('[data-view-link="corner"]');
@@ -461,9 +711,13 @@ test('the keyboard alone chooses a corner\'s way and the blade\'s tilt', async (
   assert.equal(await focused(), 'corner-sides');
   await page.keyboard.type('6');
   await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'corner-slope');
   await page.keyboard.type('80');
-  await page.waitForURL(/[?&]sides=6&slope=80(&|$)/);
-  assert.deepEqual(await shownCells(page), sawcornerCells(['--sides', '6', '--slope', '80']));
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'corner-slope-b');
+  await page.keyboard.type('75');
+  await page.waitForURL(/[?&]sides=6&slope=80,75(&|$)/);
+  await expectCorner(page, ['--sides', '6', '--slope', '80,75']);
 
   await page.focus('[data-view-link="crown"]');
   await page.keyboard.press('Enter');
@@ -472,7 +726,7 @@ test('the keyboard alone chooses a corner\'s way and the blade\'s tilt', async (
   assert.equal(await focused(), 'crown-bevel-left');
   await page.keyboard.press('ArrowRight');
   await page.waitForURL(/[?&]bevel=right(&|$)/);
-  assert.deepEqual(await shownCells(page), sawcornerCells(['--crown', '38', '--bevel', 'right']));
+  await expectCorner(page, ['--crown', '38', '--bevel', 'right']);
   await context.close();
 });
 
@@ -480,7 +734,7 @@ describe('Every view, light and dark, phone and desktop', () => {
   const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
     '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8',
     '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=manual'];
-  const sizes = [{ width: 360, height: 740 }, { width: 1280, height: 800 }];
+  const sizes = [phone, { width: 1280, height: 800 }];
   if (shots) mkdirSync(shots, { recursive: true });
   for (const colorScheme of ['light', 'dark']) {
     for (const viewport of sizes) {
@@ -496,11 +750,26 @@ describe('Every view, light and dark, phone and desktop', () => {
           assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], query);
           assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `${query} fits`);
           // A checkbox's target is its label, which holds it.
-          const small = await page.$$eval('[data-view]:not([hidden]) input, nav a, button, .actions a',
+          const small = await page.$$eval(`${current} input, nav a, button, .actions a`,
             (targets) => targets.map((t) => [t.id || t.textContent, (t.closest('label') ?? t).getBoundingClientRect()])
               .filter(([, box]) => box.width > 0 && (box.height < 44 || box.width < 44))
               .map(([name, box]) => `${name} ${box.width}x${box.height}`));
           assert.deepEqual(small, [], query);
+          if (viewport === phone) {
+            // The views' links in one row that scrolls sideways; the hints out of sight but the
+            // focused field's.
+            const links = await page.$$eval('nav a', (list) => list.map((a) => a.getBoundingClientRect().top));
+            assert.equal(new Set(links).size, 1, `${query}: the links in one row`);
+            assert.ok(await page.$eval('nav ul', (ul) => ul.scrollWidth > ul.clientWidth), query);
+            const field = page.locator(`${current} .field input:not([type="radio"]):not([type="checkbox"])`).first();
+            if (await field.count()) {
+              await field.focus();
+              const hints = await page.$$eval(`${current} p.hint`, (list) => list.map((hint) =>
+                [hint.closest('.field').contains(document.activeElement), hint.getBoundingClientRect().width > 1]));
+              assert.deepEqual(hints.map(([focused, shown]) => shown === focused), hints.map(() => true), `${query}: hints`);
+              await field.blur();
+            }
+          }
           if (shots) {
             const name = `${new URLSearchParams(query).get('view')}-${viewport.width}x${viewport.height}-${colorScheme}.png`;
             await page.screenshot({ path: join(shots, name), fullPage: true });
