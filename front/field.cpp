@@ -113,9 +113,13 @@ bool refuse(message& m, const field& f, text entry, const reading& r, const leng
     case reading_kind::control:
     case reading_kind::none: return say_not(m, f, entry, unit);
     case reading_kind::two_ways:
-      append_text(m.text, sizeof m.text, "%s: '%s' reads two ways; write %s or %s", f.label, quote,
-                  written(r.value).text, written(r.other).text);
-      return false;
+      // A count reads its commas one way only: they group its digits.
+      if (f.kind != quantity::count) {
+        append_text(m.text, sizeof m.text, "%s: '%s' reads two ways; write %s or %s", f.label,
+                    quote, written(r.value).text, written(r.other).text);
+        return false;
+      }
+      [[fallthrough]];
     case reading_kind::grouped:
       append_text(m.text, sizeof m.text, "%s: '%s' has its digits grouped; write %s", f.label,
                   quote, written(r.value).text);

@@ -139,6 +139,9 @@ function fillFields(view, params) {
     const given = params.get(field.name);
     if (field.type === 'radio' || field === units) continue;
     if (field.type === 'checkbox') field.checked = params.has(field.name);
+    // A pair takes two items; a query with more keeps them in board A's field, which refuses
+    // them, rather than drop what it cannot show.
+    else if ('item' in field.dataset && given?.items.length > 2) field.value = field.dataset.item === '0' ? given.text : '';
     else if ('item' in field.dataset) field.value = given?.items[field.dataset.item] ?? field.defaultValue;
     else if (given) field.value = given.text;
     else if (field.dataset.defaults) field.value = lengthDefault(field, unitsOf(view));
@@ -413,6 +416,9 @@ if ('serviceWorker' in navigator) {
   });
 }
 
+// Every view's fields at their defaults, the lengths in the remembered units, before the view
+// the address names takes its entries: a view opened later by its link starts so.
+for (const view of views) if (section(view).querySelector('form')) fillFields(view, new Map());
 showAddress();
 core = await loadCore();
 showAddress();
