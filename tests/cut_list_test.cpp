@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry.h"
+#include "saw/placing.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ plane left_of(const plane& right) {
 }
 
 /// What the blade cuts through a board placed on the saw.
-struct board_cut {
+struct board_cut_model {
   bool right_end;  // which end lies on the offcut's side
   vector3 normal;  // that end's plane, pointing into the kept piece, in the saw's frame
 };
@@ -220,7 +221,7 @@ struct board_cut {
 /// The cut through the board whose directions up its face and into it (from the outside face)
 /// lie as `up` and `into` on the saw; the board is turned, never mirrored, so its edge's
 /// direction follows.
-board_cut cut_through(const board_model& b, const plane ends[2], vector3 up, vector3 into) {
+board_cut_model cut_through(const board_model& b, const plane ends[2], vector3 up, vector3 into) {
   vector3 along = cross(up, into);
   if (dot(cross(along, up), into) * dot(cross(b.along, b.up_face), b.into) < 0)
     along = -1.0 * along;
@@ -234,11 +235,11 @@ board_cut cut_through(const board_model& b, const plane ends[2], vector3 up, vec
   return {right_end, dot(n, b.along) * along + dot(n, b.up_face) * up + dot(n, b.into) * into};
 }
 
-void expect_cuts(const board_cut& cut, vector3 blade, const std::string& where) {
+void expect_cuts(const board_cut_model& cut, vector3 blade, const std::string& where) {
   EXPECT_NEAR(dot(cut.normal, blade), 1.0, 1e-9) << where;
 }
 
-void expect_both_ends(const board_cut& first, const board_cut& second, vector3 blade,
+void expect_both_ends(const board_cut_model& first, const board_cut_model& second, vector3 blade,
                       const std::string& where) {
   expect_cuts(first, blade, where + ", first end");
   expect_cuts(second, blade, where + ", second end");
@@ -297,6 +298,95 @@ TEST(SettingTheSaw, TheManualsWayCutsBothEndsOfEveryBoard) {
                        blade_normal(on.tilt, false), where + ", on edge");
     }
   }
+}
+
+// Each way round on each saw, as the placing says: the board flat with the face that comes out
+// the longer up and the blade leaning away from the piece kept, or on edge (standing against a
+// miter saw's fence) with the blade leaning over it, the gauge, a sled's fence or the miter
+// table at the way's own angle; the blade tilting to the side the placing names and the gauge
+// turned to the kept side, the second end mirrored. Set as the dials are, the end is off by
+// the placing's own figure.
+TEST(SettingTheSaw, EachWayRoundOnEachSawCutsBothEnds) {
+  const machine saws[] = {
+      {machine_kind::table_saw,
+       {45, 0, 0.5, {0, 45}, 2},
+       tilt_zero::vertical,
+       {60, 60, 0.5, {0, 45}, 2},
+       miter_zero::square},
+      {machine_kind::table_saw,
+       {0, 47, 0.5, {0}, 1},
+       tilt_zero::table,
+       {45, 45, 1, {0}, 1},
+       miter_zero::blade},
+      {machine_kind::table_saw,
+       {30, 30, 1, {0}, 1},
+       tilt_zero::vertical,
+       {30, 30, 1, {0}, 1},
+       miter_zero::square},
+      {machine_kind::miter_saw,
+       {45, 0, 0.5, {0, 33.9, 45}, 3},
+       tilt_zero::vertical,
+       {50, 60, 0.5, {0, 15, 22.5, 31.6, 45, 60}, 6},
+       miter_zero::square},
+  };
+  const form forms[] = {{6, 80, {300, 250, 19, 3}}, {6, 22.5, {300, 250, 19, 3}},
+                        {4, 30, {100, 200, 20, 3}}, {3, 45, {50, 400, 10, 0}},
+                        {8, 60, {10, 24, 0.75, 0}}, {5, 100, {300, 400, 19, 3}}};
+  const vector3 down{0, 0, -1}, up{0, 0, 1};
+  int ways[7] = {};
+  for (const form& f : forms) {
+    const board_model b = model(f);
+    const saw_settings set = saw_angles(f.sides, f.slope);
+    const plane mitered[2] = {left_of(b.right_end), b.right_end};
+    const plane butted[2] = {left_of(b.butt), b.butt};
+    const double long_edge = f.slope < 90 ? -1 : 1;
+    const double mitered_tilt = std::fabs(set.mitered_tilt);
+    const struct {
+      const plane* ends;
+      board_cut cut;
+      vector3 into;  // with the face that comes out the longer up
+    } cuts[] = {{mitered, {set.miter_gauge, set.mitered_tilt}, down},
+                {butted, {set.miter_gauge, set.butted_tilt}, mitered_tilt > 45 ? down : up}};
+    for (const machine& saw : saws)
+      for (const auto& c : cuts) {
+        const placed_cut p = place_board_cut(c.cut, saw);
+        ++ways[static_cast<int>(p.how)];
+        if (p.how == holding::none) continue;
+        const std::string where = std::to_string(f.sides) + " sides at " + std::to_string(f.slope) +
+                                  ", way " + std::to_string(static_cast<int>(p.how));
+        const bool standing = p.how == holding::on_edge || p.how == holding::sled_on_edge ||
+                              p.how == holding::standing;
+        // The sides the placing names: the gauge (or the table's swing) towards the piece
+        // kept; the blade away from it lying flat, over it standing.
+        if (p.miter.side != saw_side::none) {
+          EXPECT_EQ(p.miter.side, p.kept_side) << where;
+        }
+        if (p.tilt.side != saw_side::none) {
+          EXPECT_EQ(p.tilt.side == p.kept_side, standing) << where;
+        }
+        for (const bool as_set : {false, true}) {
+          const double gauge = as_set ? p.gauge_set : p.gauge;
+          const double tilt = as_set ? p.tilt_set : p.tilt_asked;
+          const gauge_lines first = gauge_at(gauge, false), second = gauge_at(gauge, true);
+          const board_cut_model ends[2] = {
+              standing ? cut_through(b, c.ends, long_edge * up, -c.into.z * first.ahead)
+                       : cut_through(b, c.ends, long_edge * first.ahead, c.into),
+              standing ? cut_through(b, c.ends, long_edge * up, c.into.z * second.ahead)
+                       : cut_through(b, c.ends, -long_edge * second.ahead, c.into)};
+          const vector3 blade = blade_normal(tilt, !standing);
+          for (const board_cut_model& end : ends) {
+            const double off = std::acos(std::clamp(dot(end.normal, blade), -1.0, 1.0));
+            EXPECT_NEAR(off, as_set ? radians(p.cut_off) : 0, 1e-7)
+                << where << (as_set ? ", set" : "");
+          }
+          EXPECT_NE(ends[0].right_end, ends[1].right_end) << where;
+        }
+      }
+  }
+  // Every way the placing has was taken by some form on some saw.
+  for (const holding how : {holding::flat, holding::on_edge, holding::sled, holding::sled_on_edge,
+                            holding::standing, holding::none})
+    EXPECT_GT(ways[static_cast<int>(how)], 0) << static_cast<int>(how);
 }
 
 // The top and bottom edges ripped level, as the manual says: the face that must come out the
