@@ -8,6 +8,7 @@
 #include <span>
 
 #include "front/field.h"
+#include "front/saw.h"
 
 namespace command {
 
@@ -43,6 +44,16 @@ enum class found { entries, help, version, mistake };
 /// more options than a calculation takes), which `error` then says in one line.
 found read_command_line(const program& command, std::span<const field> fields, int argc,
                         const char* const* argv, entries& out, message& error);
+
+/// The same against two tables of fields: a calculation's, and the options beside it.
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, int argc, const char* const* argv,
+                        entries& out, message& error);
+
+/// The saw that --saw names in `given`, or else the environment's SAWANGLES_SAW: true with
+/// `saw` set and `named` saying whether either named one; false after the line on standard
+/// error that refuses it, for the command to end with status usage.
+bool read_saw_option(const program& command, const entries& given, named_machine& saw, bool& named);
 
 /// Writes a refused entry's line to standard error, "NAME: --OPTION: WORDS" (or "NAME: WORDS"
 /// for entries refused together), and returns usage.

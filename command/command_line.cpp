@@ -1,13 +1,21 @@
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "command/command.h"
+#include "front/on_saw.h"
 
 // A unit of its own, so that a program with no options (sawangles) links none of the fields.
 namespace command {
 
 found read_command_line(const program& command, std::span<const field> fields, int argc,
                         const char* const* argv, entries& out, message& error) {
+  return read_command_line(command, fields, {}, argc, argv, out, error);
+}
+
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, int argc, const char* const* argv,
+                        entries& out, message& error) {
   out.count = 0;
   for (int next = 1; next < argc;) {
     const char* arg = argv[next++];
@@ -21,8 +29,9 @@ found read_command_line(const program& command, std::span<const field> fields, i
     if (arg[0] == '-' && arg[1] == '-') {
       const char* name = arg + 2;
       const char* equals = std::strchr(name, '=');
-      which =
-          field_named(fields, std::string_view(name, equals ? equals - name : std::strlen(name)));
+      const std::string_view given(name, equals ? equals - name : std::strlen(name));
+      which = field_named(fields, given);
+      if (which == nullptr) which = field_named(more, given);
       if (which != nullptr && equals != nullptr && which->kind != quantity::flag)
         value = equals + 1;
       if (which != nullptr && equals != nullptr && which->kind == quantity::flag) which = nullptr;
@@ -48,6 +57,30 @@ found read_command_line(const program& command, std::span<const field> fields, i
     out.list[out.count++] = {which->name, value != nullptr ? value : "", false};
   }
   return found::entries;
+}
+
+bool read_saw_option(const program& command, const entries& given, named_machine& saw,
+                     bool& named) {
+  const char* name = std::getenv("SAWANGLES_SAW");
+  char text[4096];
+  for (int i = 0; i < given.count; ++i) {
+    if (given.list[i].name != "saw") continue;
+    entry_value unused{};
+    message refusal{};
+    if (!take_entry(saw_option, given.list[i].text, nullptr, unused, refusal)) {
+      refused(command, {saw_option.name, false, refusal});
+      return false;
+    }
+    const std::string_view value = trimmed(given.list[i].text);
+    std::snprintf(text, sizeof text, "%.*s", static_cast<int>(value.size()), value.data());
+    name = text;
+  }
+  named = name != nullptr && *name != '\0';
+  if (!named) return true;
+  char why[saw_message_size];
+  if (read_saw_named(name, saw, why)) return true;
+  std::fprintf(stderr, "%s: %s\n", command.name, why);
+  return false;
 }
 
 int refused(const program& command, const refusal& why) {

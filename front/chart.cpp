@@ -5,6 +5,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "front/on_saw.h"
 #include "saw/degrees.h"
 #include "saw/settings_text.h"
 
@@ -266,6 +267,35 @@ double chart_grid::at_sample(const chart_setting& s, std::size_t column, int sam
   return read_as(s, degrees, options->from_square);
 }
 
+namespace {
+
+/// Whether saw `m` reaches setting `s` at `degrees` from the blade or from vertical, flat.
+bool reached(const chart_setting& s, double degrees, const machine* m, bool crown) {
+  if (m == nullptr) return true;
+  const double size = std::fabs(s.is_gauge ? from_square(degrees) : degrees);
+  // A crown chart's miter is from square already; both pieces turn it, one each way.
+  const bool miter = s.is_gauge || (crown && s.index == 0);
+  return miter ? size <= std::fmin(m->miter.left, m->miter.right)
+               : size <= std::fmax(m->tilt.left, m->tilt.right);
+}
+
+}  // namespace
+
+bool chart_grid::reached_at_row(const chart_setting& s, std::size_t column, std::size_t row) const {
+  const double degrees = table[(column * options->row_count + row) * point_settings +
+                               static_cast<std::size_t>(s.index)];
+  return reached(s, degrees, options->saw != nullptr ? &options->saw->saw : nullptr,
+                 options->kind == chart_kind::crown);
+}
+
+bool chart_grid::reached_at_sample(const chart_setting& s, std::size_t column, int sample) const {
+  const double degrees =
+      samples[(column * curve_samples + static_cast<std::size_t>(sample)) * point_settings +
+              static_cast<std::size_t>(s.index)];
+  return reached(s, degrees, options->saw != nullptr ? &options->saw->saw : nullptr,
+                 options->kind == chart_kind::crown);
+}
+
 double chart_grid::shown(const chart_setting& s, std::size_t column, std::size_t row,
                          bool from_square) const {
   const double degrees = table[(column * options->row_count + row) * point_settings +
@@ -320,8 +350,11 @@ void write_text_chart(std::FILE* out, const chart_grid& grid) {
     widest = std::max(widest, value_width(grid, setting));
   for (std::size_t i = 0; i < column_count(options); ++i)
     widest = std::max(widest, static_cast<int>(std::strlen(column_label(options, i).text)));
-  const int column = widest + 2;
+  // With a saw, each value has a mark after it: "*" where the saw reaches it not flat.
+  const bool marked = options.saw != nullptr;
+  const int column = widest + 2 + (marked ? 1 : 0);
 
+  if (marked) std::fprintf(out, "%s\n\n", line_for(*options.saw).text);
   if (options.kind == chart_kind::crown)
     std::fputs(
         "CROWN MOLDING ON A COMPOUND MITER SAW\n"
@@ -336,17 +369,22 @@ void write_text_chart(std::FILE* out, const chart_grid& grid) {
         "Slopes in degrees from the horizontal (90: upright sides); settings in degrees,\n"
         "by number of sides across.\n",
         out);
+  if (marked)
+    std::fputs("* past this saw's reach lying flat: sawcorner --saw gives the way round.\n", out);
+  const int value_column = column - (marked ? 1 : 0);
   for (const chart_setting& setting : settings_of(options)) {
     std::fprintf(out, "\n%s\n", chart_heading(options, setting));
     std::fprintf(out, "%*s", row_width, words.row_head);
     for (std::size_t i = 0; i < column_count(options); ++i)
-      std::fprintf(out, "%*s", column, column_label(options, i).text);
+      std::fprintf(out, "%*s%s", value_column, column_label(options, i).text, marked ? " " : "");
     std::fputc('\n', out);
     for (std::size_t row = 0; row < options.row_count; ++row) {
       std::fprintf(out, "%*.*f", row_width, decimals, row_at(options, row));
-      for (std::size_t i = 0; i < column_count(options); ++i)
-        std::fprintf(out, "%*.*f", column, options.decimals,
+      for (std::size_t i = 0; i < column_count(options); ++i) {
+        std::fprintf(out, "%*.*f", value_column, options.decimals,
                      grid.shown(setting, i, row, options.from_square));
+        if (marked) std::fputc(grid.reached_at_row(setting, i, row) ? ' ' : '*', out);
+      }
       std::fputc('\n', out);
     }
   }
@@ -364,6 +402,7 @@ void write_csv_chart(std::FILE* out, const chart_grid& grid) {
     std::fprintf(out, ",%s", setting.column);
     if (setting.column_from_square != nullptr) std::fprintf(out, ",%s", setting.column_from_square);
   }
+  if (options.saw != nullptr) std::fputs(",within_reach", out);
   std::fputs("\r\n", out);
   for (std::size_t i = 0; i < column_count(options); ++i) {
     for (std::size_t row = 0; row < options.row_count; ++row) {
@@ -372,6 +411,12 @@ void write_csv_chart(std::FILE* out, const chart_grid& grid) {
         std::fprintf(out, ",%.*f", options.decimals, grid.shown(setting, i, row, false));
         if (setting.column_from_square != nullptr)
           std::fprintf(out, ",%.*f", options.decimals, grid.shown(setting, i, row, true));
+      }
+      if (options.saw != nullptr) {
+        bool all = true;
+        for (const chart_setting& setting : settings_of(options))
+          all = all && grid.reached_at_row(setting, i, row);
+        std::fputs(all ? ",yes" : ",no", out);
       }
       std::fputs("\r\n", out);
     }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "front/field.h"
+#include "front/saw.h"
 #include "saw/corner.h"
 #include "saw/saw_angles.h"
 
@@ -45,6 +46,7 @@ struct chart_options {
   int decimals;
   bool from_square;
   chart_format format;
+  const named_machine* saw;  ///< the user's saw, whose reach the chart marks; or nullptr
 };
 
 /// Reads the entries, each field's default where it is not given: true, or false with what was
@@ -114,6 +116,11 @@ struct chart_grid {
   /// The same as the text and CSV print it (no "-0", a NaN without a sign), with the gauge
   /// from square or from the blade as `from_square` says.
   double shown(const chart_setting& s, std::size_t column, std::size_t row, bool from_square) const;
+  /// Whether the chart's saw reaches setting `s` as it stands at a row or a sample, flat: a
+  /// tilt within the blade's reach, a gauge from square within the gauge's both ways. True
+  /// with no saw.
+  bool reached_at_row(const chart_setting& s, std::size_t column, std::size_t row) const;
+  bool reached_at_sample(const chart_setting& s, std::size_t column, int sample) const;
 };
 
 /// The grid of a chart's options: its tables' rows, and with `curves` its curves' samples too,

@@ -9,8 +9,21 @@
 #include <cstring>
 
 #include "front/chart.h"
+#include "front/on_saw.h"
 
 namespace {
+
+/// Writes `text` as SVG text: its markup characters escaped.
+void write_svg_text(std::FILE* out, const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) {
+    switch (*c) {
+      case '&': std::fputs("&amp;", out); break;
+      case '<': std::fputs("&lt;", out); break;
+      case '>': std::fputs("&gt;", out); break;
+      default: std::fputc(*c, out);
+    }
+  }
+}
 
 constexpr double page_width = 210, page_height = 279;  // mm
 constexpr double plot_top = 40, plot_height = 140;
@@ -133,23 +146,35 @@ void write_plot(std::FILE* out, const chart_grid& grid, const chart_setting& set
   std::size_t order[chart_options::most_side_counts];  // the labelled curves, top to bottom
   double label_y[chart_options::most_side_counts];
   std::size_t label_count = 0;
+  // With a saw, a curve is drawn twice: whole where the saw reaches it, dashed where it does
+  // not; a sample between the two belongs to both, so that the curve runs unbroken.
+  const bool marked = options.saw != nullptr;
   for (std::size_t i = 0; i < column_count(options); ++i) {
-    std::fprintf(out, "<path class=\"curve\" stroke=\"%s\" d=\"", palette[i % 10]);
-    bool drawing = false, ends = false;
-    double last = 0;
-    for (int k = 0; k < curve_samples; ++k) {
-      const double slope = sample_row(options, k);
-      const double v = grid.at_sample(setting, i, k);
-      ends = std::isfinite(v);
-      if (!ends || (drawing && std::fabs(v - last) > 30)) {
-        drawing = false;
-        if (!ends) continue;
+    bool ends = false;
+    for (const bool within : {true, false}) {
+      if (!within && !marked) break;
+      std::fprintf(out, "<path class=\"curve%s\" stroke=\"%s\" d=\"", within ? "" : " past",
+                   palette[i % 10]);
+      bool drawing = false;
+      double last = 0;
+      for (int k = 0; k < curve_samples; ++k) {
+        const double slope = sample_row(options, k);
+        const double v = grid.at_sample(setting, i, k);
+        ends = std::isfinite(v);
+        const auto in_part = [&](int at) {
+          return at >= 0 && at < curve_samples && grid.reached_at_sample(setting, i, at) == within;
+        };
+        const bool belongs = !marked || in_part(k) || in_part(k - 1) || in_part(k + 1);
+        if (!ends || !belongs || (drawing && std::fabs(v - last) > 30)) {
+          drawing = false;
+          if (!ends || !belongs) continue;
+        }
+        std::fprintf(out, "%c%.2f %.2f", drawing ? 'L' : 'M', f.x(slope), f.y(v));
+        drawing = true;
+        last = v;
       }
-      std::fprintf(out, "%c%.2f %.2f", drawing ? 'L' : 'M', f.x(slope), f.y(v));
-      drawing = true;
-      last = v;
+      std::fputs("\"/>\n", out);
     }
-    std::fputs("\"/>\n", out);
     if (ends) order[label_count++] = i;
   }
   // The side counts beside the curves' ends, top to bottom as the curves end; curves that end
@@ -226,9 +251,10 @@ void write_table(std::FILE* out, const chart_grid& grid, const chart_setting& se
                  "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
                  left + column, y, decimals, slope);
     for (std::size_t i = 0; i < column_count(options); ++i)
-      std::fprintf(out, "<text x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
+      std::fprintf(out, "<text x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f%s</text>\n",
                    left + column * static_cast<double>(i + 2), y, options.decimals,
-                   grid.shown(setting, i, row, options.from_square));
+                   grid.shown(setting, i, row, options.from_square),
+                   grid.reached_at_row(setting, i, row) ? "" : "*");
   }
   std::fputs("</g>\n", out);
 }
@@ -283,6 +309,7 @@ void write_svg_chart(std::FILE* out, const chart_grid& grid) {
       ".tick { font-size: 2.3px; fill: #333; }\n"
       ".axis { font-size: 2.5px; fill: #333; }\n"
       ".curve { fill: none; stroke-width: 0.35; stroke-linejoin: round; }\n"
+      ".past { stroke-dasharray: 1.2 0.8; }\n"
       ".count { font-size: 2.4px; font-weight: bold; }\n"
       ".table text { fill: #222; }\n"
       ".table .head { font-weight: bold; }\n"
@@ -323,10 +350,19 @@ void write_svg_chart(std::FILE* out, const chart_grid& grid) {
     write_table(out, grid, setting, left);
     left += panel_width;
   }
+  // With a saw, the saw and what its dashes and marks say under the tables, the last line
+  // below them.
+  const bool saw = options.saw != nullptr;
+  if (saw) {
+    std::fputs("<text class=\"note\" x=\"10\" y=\"272.6\">", out);
+    write_svg_text(out, line_for(*options.saw).text);
+    std::fputs(". Dashed, and * in the tables: past its reach lying flat.</text>\n", out);
+  }
   std::fprintf(out,
-               "<text class=\"note\" x=\"10\" y=\"275\">sawchart: settings to %d decimals; "
+               "<text class=\"note\" x=\"10\" y=\"%s\">sawchart: settings to %d decimals; "
                "%s by colour, in the tables' heads as on the curves; no text smaller "
                "than %g mm.</text>\n",
-               options.decimals, words_of(options).columns, smallest_svg_text);
+               saw ? "276.2" : "275", options.decimals, words_of(options).columns,
+               smallest_svg_text);
   std::fputs("</svg>\n", out);
 }

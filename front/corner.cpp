@@ -6,7 +6,9 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "front/on_saw.h"
 #include "saw/degrees.h"
+#include "saw/placing.h"
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
@@ -161,14 +163,20 @@ void store(corner_field::name name, const entry_value& v, corner_entries& out) {
     case corner_field::slope: out.boards.slope[0] = first, out.boards.slope[1] = second; return;
     case corner_field::angle: out.boards.plan_angle = first; return;
     case corner_field::wall: out.molding.wall_angle = first; return;
-    case corner_field::sides: out.boards.plan_angle = half_turn - full_turn / first; return;
+    case corner_field::sides:
+      out.boards.plan_angle = half_turn - full_turn / first;
+      out.sides = static_cast<int>(first);
+      return;
     case corner_field::thickness:
       out.boards.thickness[0] = first, out.boards.thickness[1] = second;
       return;
     case corner_field::crown: out.molding.spring = first; return;
     case corner_field::projection:
     case corner_field::drop: return;  // the two together give the spring angle
-    case corner_field::bevel: out.molding.bevel_right = first == 1; return;
+    case corner_field::bevel:
+      out.molding.bevel_right = first == 1;
+      out.bevel_given = true;
+      return;
     case corner_field::decimals: out.decimals = static_cast<int>(first); return;
     case corner_field::format: out.format = first == 1 ? corner_format::csv : corner_format::text;
   }
@@ -228,6 +236,7 @@ bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
     } else if (refused.count == before && f.fallback != nullptr &&
                take_entry(f, f.fallback, nullptr, value, why)) {
       store(name, value, out);
+      if (name == corner_field::bevel) out.bevel_given = false;
     }
   }
   if (refused.count > before) return false;
@@ -337,14 +346,16 @@ struct corner_measures {
 };
 
 void add_joint(results& r, const char* name, const char* caption, const corner_measures& m,
-               const joint_cuts& joint, int decimals, bool mitered) {
+               const joint_cuts& joint, int decimals, bool mitered, const named_machine* saw,
+               int sides, double slope) {
   row_table& t = add_table(r, "joint", name, caption);
   add_columns(t, "board", board_names, board_labels);
   if (!joint.made) {
     t.note = no_butted_joint;
     return;
   }
-  row cells[7][2];
+  row cells[7 + 6][2];
+  int rows = 7;
   for (int board = 0; board < 2; ++board) {
     const board_cut& b = joint.board[board];
     cells[0][board] = m.slope[board];
@@ -358,13 +369,42 @@ void add_joint(results& r, const char* name, const char* caption, const corner_m
     cells[6][board] = word_row("longer_face", "Face that comes out the longer", "", in_words,
                                longer_face(b, decimals, mitered));
   }
-  for (const auto& cell : cells) add_row(t, cell[0], cell[1]);
+  if (saw != nullptr) {
+    placed_cut placed[2];
+    row saw_cells[2][6];
+    for (int board = 0; board < 2; ++board) {
+      placed[board] = place_board_cut(joint.board[board], saw->saw);
+      rows = 7 + add_saw_rows(saw_cells[board], placed[board], saw->saw, true);
+    }
+    for (int k = 7; k < rows; ++k)
+      for (int board = 0; board < 2; ++board) cells[k][board] = saw_cells[board][k - 7];
+    // What the rounding leaves: a mitered joint takes both boards' errors, a butted one the
+    // error of the board that butts; round a regular form's ring, the last joint N times over.
+    const double joint_off = mitered ? placed[0].cut_off + placed[1].cut_off
+                                     : std::fmax(placed[0].cut_off, placed[1].cut_off);
+    const bool made = placed[0].how != holding::none && placed[1].how != holding::none;
+    if (!made)
+      add_note(r, "%s corner: none on this saw", mitered ? "Mitered" : "Butted");
+    else if (sides > 0)
+      add_note(
+          r, "As set, a %s joint opens %.2f deg, the last of %d round the ring %.2f deg",
+          mitered ? "mitered" : "butted", joint_off, sides,
+          ring_opening(joint.board[0], as_set(joint.board[0], placed[0]), sides, slope, mitered));
+    else
+      add_note(r, "As set, the %s joint opens up to %.2f deg", mitered ? "mitered" : "butted",
+               joint_off);
+  }
+  for (int k = 0; k < rows; ++k) add_row(t, cells[k][0], cells[k][1]);
 }
 
 }  // namespace
 
-void corner_results(const corner& c, const corner_cuts& cuts, int decimals, results& r) {
+void corner_results(const corner& c, const corner_cuts& cuts, int decimals,
+                    const named_machine* saw, int sides, results& r) {
   r = results{};
+  if (saw != nullptr) std::snprintf(r.saw, sizeof r.saw, "%s", line_for(*saw).text);
+  // A ring only where the form is regular: its boards alike.
+  if (c.slope[0] != c.slope[1] || c.thickness[0] != c.thickness[1]) sides = 0;
   append_text(r.measures, sizeof r.measures, "Plan angle = %s deg\n",
               measure(c.plan_angle, most_corner_decimals).text);
   for (int board = 0; board < 2; ++board)
@@ -373,8 +413,10 @@ void corner_results(const corner& c, const corner_cuts& cuts, int decimals, resu
                 measure(c.thickness[board], most_corner_decimals).text);
   const corner_measures m{{measure_row("slope", c.slope[0]), measure_row("slope", c.slope[1])},
                           measure_row("plan_angle", c.plan_angle)};
-  add_joint(r, "mitered", "Mitered corner", m, cuts.mitered, decimals, true);
-  add_joint(r, "butted", "Butted corner, whichever runs past", m, cuts.butted, decimals, false);
+  add_joint(r, "mitered", "Mitered corner", m, cuts.mitered, decimals, true, saw, sides,
+            c.slope[0]);
+  add_joint(r, "butted", "Butted corner, whichever runs past", m, cuts.butted, decimals, false, saw,
+            sides, c.slope[0]);
 }
 
 namespace {
@@ -410,13 +452,22 @@ row sided_row(const char* key, const char* label, const char* side_key, unsigned
 constexpr const char* piece_names[2] = {"left", "right"};
 constexpr const char* piece_labels[2] = {"Left piece", "Right piece"};
 
+/// Whether saw `m` reaches both pieces of a method.
+bool reaches(const crown_cut (&pieces)[2], holding how, const machine& m) {
+  return place_crown_cut(pieces[left_piece], how, m).how != holding::none &&
+         place_crown_cut(pieces[right_piece], how, m).how != holding::none;
+}
+
 void add_method(results& r, const char* name, const char* caption, const crown& c,
-                const crown_cut (&pieces)[2], int decimals, bool flat) {
+                const crown_cut (&pieces)[2], int decimals, bool flat, const named_machine* saw) {
+  const holding how = flat ? holding::flat : holding::nested;
+  if (saw != nullptr && !reaches(pieces, how, saw->saw)) return;  // a method the saw cannot
   row_table& t = add_table(r, "method", name, caption);
   add_columns(t, "piece", piece_names, piece_labels);
   // The nested cut's bevel (0) and fence edge (the wall's) are in its heading, not its rows.
   const unsigned flat_only = flat ? everywhere : in_csv | in_page;
-  row cells[6][2];
+  row cells[6 + 6][2];
+  int rows = 6;
   for (int piece = left_piece; piece <= right_piece; ++piece) {
     const crown_cut& k = pieces[piece];
     cells[0][piece] = word_row("corner", "", "", in_csv, corner_name(c.wall_angle));
@@ -428,31 +479,97 @@ void add_method(results& r, const char* name, const char* caption, const crown& 
     cells[4][piece] =
         word_row("fence_edge", "Against the fence", "edge", flat_only, edge_name(k.fence_edge));
     cells[5][piece] = word_row("kept_side", "Keep", "side", everywhere, side_name(k.kept_side));
+    if (saw != nullptr) {
+      // The method stands in the table's own column: the saw's rows but for how it is held.
+      row saw_cells[6];
+      const int added = add_saw_rows(saw_cells, place_crown_cut(k, how, saw->saw), saw->saw, false);
+      for (int i = 1; i < added; ++i) cells[6 + i - 1][piece] = saw_cells[i];
+      rows = 6 + added - 1;
+    }
   }
-  for (const auto& cell : cells) add_row(t, cell[0], cell[1]);
+  for (int k = 0; k < rows; ++k) add_row(t, cells[k][0], cells[k][1]);
 }
 
 }  // namespace
 
-void crown_results(const crown& c, const crown_cuts& cuts, int decimals, results& r) {
+void crown_results(const crown& c, const crown_cuts& cuts, int decimals, const named_machine* saw,
+                   results& r) {
   r = results{};
+  if (saw != nullptr) std::snprintf(r.saw, sizeof r.saw, "%s", line_for(*saw).text);
   append_text(r.measures, sizeof r.measures, "Spring angle = %s deg from the wall\n",
               measure(c.spring, most_corner_decimals).text);
   append_text(r.measures, sizeof r.measures, "Wall corner = %s deg, %s\n",
               measure(c.wall_angle, most_corner_decimals).text, corner_name(c.wall_angle));
   append_text(r.measures, sizeof r.measures, "The blade tilts %s\n",
               c.bevel_right ? "right" : "left");
-  add_method(r, "flat", "Flat, back on the table", c, cuts.flat, decimals, true);
+  add_method(r, "flat", "Flat, back on the table", c, cuts.flat, decimals, true, saw);
   add_method(r, "nested",
              "Nested, upside down and backwards: the wall edge against the fence, the\n"
              "ceiling edge on the table, the blade upright",
-             c, cuts.nested, decimals, false);
+             c, cuts.nested, decimals, false, saw);
+}
+
+bool saw_makes_corner(const corner_cuts& cuts, const machine& m, message& why) {
+  for (const joint_cuts* joint : {&cuts.mitered, &cuts.butted}) {
+    if (!joint->made) continue;
+    bool both = true;
+    for (const board_cut& b : joint->board)
+      both = both && place_board_cut(b, m).how != holding::none;
+    if (both) return true;
+  }
+  for (int board = 0; board < 2; ++board) {
+    const placed_cut p = place_board_cut(cuts.mitered.board[board], m);
+    if (p.how == holding::none) {
+      why = needs_line(board == 0 ? "Board A, mitered" : "Board B, mitered", p, m);
+      return false;
+    }
+  }
+  why = needs_line("Board A, butted", place_board_cut(cuts.butted.board[0], m), m);
+  return false;
+}
+
+bool saw_makes_crown(crown& c, bool bevel_given, const machine& m, message& why) {
+  // The bevel the way the saw tilts it, where it reaches the flat cut's that way; the flat
+  // cut's bevel is alike either way, only mirrored.
+  if (!bevel_given) {
+    const double bevel = crown_angles(c).flat[left_piece].bevel;
+    c.bevel_right = tilt_side(m, bevel) == saw_side::right;
+  }
+  const crown_cuts cuts = crown_angles(c);
+  if (reaches(cuts.flat, holding::flat, m) || reaches(cuts.nested, holding::nested, m)) return true;
+  if (m.kind != machine_kind::miter_saw) {
+    why = said("Crown", "is cut on a compound miter saw, not on a table saw");
+    return false;
+  }
+  for (int piece = left_piece; piece <= right_piece; ++piece) {
+    const placed_cut p = place_crown_cut(cuts.flat[piece], holding::flat, m);
+    if (p.how == holding::none) {
+      why =
+          needs_line(piece == left_piece ? "The left piece, flat" : "The right piece, flat", p, m);
+      return false;
+    }
+  }
+  return false;
 }
 
 namespace {
 
-void write_joint_text(std::FILE* out, const row_table& t) {
-  constexpr int label = 36, column = 11;
+/// A cell as the text shows it: its text, and its aside in parentheses.
+struct cell_text {
+  char text[2 * shown_size + 8];
+};
+
+cell_text shown_cell(const row& r) {
+  cell_text shown;
+  if (*r.aside == '\0' || r.aside_key != nullptr)
+    std::snprintf(shown.text, sizeof shown.text, "%s", r.text);
+  else
+    std::snprintf(shown.text, sizeof shown.text, "%s%s(%s)", r.text, *r.text ? " " : "", r.aside);
+  return shown;
+}
+
+void write_joint_text(std::FILE* out, const row_table& t, bool saw) {
+  const int label = 36, column = saw ? 16 : 11;
   if (t.note != nullptr) {
     std::fprintf(out, "\n%s\n", t.note);
     return;
@@ -462,8 +579,8 @@ void write_joint_text(std::FILE* out, const row_table& t) {
   for (int k = 0; k < t.rows; ++k) {
     const row &a = t.cells[k][0], &b = t.cells[k][1];
     if ((a.use & in_text) == 0) continue;
-    std::fprintf(out, "%-*s%*s%*s%s%s\n", label, a.label, column, a.text, column, b.text,
-                 *a.unit ? " " : "", a.unit);
+    std::fprintf(out, "%-*s%*s%*s%s%s\n", label, a.label, column, shown_cell(a).text, column,
+                 shown_cell(b).text, *a.unit ? " " : "", a.unit);
   }
 }
 
@@ -474,21 +591,35 @@ struct crown_cell {
 
 crown_cell crown_text(const row& r) {
   crown_cell shown;
-  std::snprintf(shown.text, sizeof shown.text, "%s%s%s%s%s", r.text, *r.aside ? " " : "", r.aside,
-                *r.unit ? " " : "", r.unit);
+  // A side stands after its cut; any other aside (a dial's stop) in parentheses.
+  const bool side = r.aside_key != nullptr;
+  std::snprintf(shown.text, sizeof shown.text, "%s%s%s%s%s%s%s", r.text,
+                *r.aside && *r.text ? " " : "", side || !*r.aside ? "" : "(", r.aside,
+                side || !*r.aside ? "" : ")", *r.unit ? " " : "", r.unit);
   return shown;
 }
 
-void write_method_text(std::FILE* out, const row_table& t, bool heading_row) {
+/// The saw's line before the title, and the notes after the tables.
+void write_saw(std::FILE* out, const results& r) {
+  if (*r.saw != '\0') std::fprintf(out, "%s\n\n", r.saw);
+}
+
+void write_notes(std::FILE* out, const results& r) {
+  for (int i = 0; i < r.note_count; ++i) std::fprintf(out, "\n%s\n", r.notes[i]);
+}
+
+void write_method_text(std::FILE* out, const row_table& t, bool heading_row, bool first) {
   constexpr int label = 30, column = 18;
   const auto line = [out](const char* name, const char* left, const char* right) {
     std::fprintf(out, "%-*s%-*s%s\n", label, name, column, left, right);
   };
   std::fputc('\n', out);
-  if (heading_row)
+  if (heading_row) {
     line(t.caption, t.column_labels[0], t.column_labels[1]);
-  else
+  } else {
     std::fprintf(out, "%s\n", t.caption);
+    if (first) line("", t.column_labels[0], t.column_labels[1]);  // no flat table names them
+  }
   for (int k = 0; k < t.rows; ++k) {
     const row &a = t.cells[k][0], &b = t.cells[k][1];
     if ((a.use & in_text) != 0) line(a.label, crown_text(a).text, crown_text(b).text);
@@ -499,14 +630,19 @@ void write_method_text(std::FILE* out, const row_table& t, bool heading_row) {
 
 void write_corner(std::FILE* out, const results& r, corner_format format) {
   if (format == corner_format::csv) return write_csv(out, r, "joint");
+  write_saw(out, r);
   std::fputs("TABLE SAW SETTINGS FOR ONE CORNER OF TWO BOARDS\n\n", out);
   std::fputs(r.measures, out);
-  for (int i = 0; i < r.table_count; ++i) write_joint_text(out, r.tables[i]);
+  for (int i = 0; i < r.table_count; ++i) write_joint_text(out, r.tables[i], *r.saw != '\0');
+  write_notes(out, r);
 }
 
 void write_crown(std::FILE* out, const results& r, corner_format format) {
   if (format == corner_format::csv) return write_csv(out, r, "method");
+  write_saw(out, r);
   std::fputs("CROWN MOLDING ON A COMPOUND MITER SAW\n\n", out);
   std::fputs(r.measures, out);
-  for (int i = 0; i < r.table_count; ++i) write_method_text(out, r.tables[i], i == 0);
+  for (int i = 0; i < r.table_count; ++i)
+    write_method_text(out, r.tables[i], std::strcmp(r.tables[i].name, "flat") == 0, i == 0);
+  write_notes(out, r);
 }

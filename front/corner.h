@@ -8,6 +8,7 @@
 
 #include "front/field.h"
 #include "front/rows.h"
+#include "front/saw.h"
 #include "saw/corner.h"
 
 /// The fields of a corner, boards' and crown's, by their place in corner_fields.
@@ -40,6 +41,8 @@ struct corner_entries {
   bool is_crown;  ///< crown molding, else boards
   corner boards;
   crown molding;
+  int sides;         ///< of the regular form that the plan angle came from, or 0
+  bool bevel_given;  ///< the way the blade tilts was asked for, not left to a saw
   int decimals;
   corner_format format;
 };
@@ -53,12 +56,25 @@ message corner_fault_text(corner_fault fault);
 
 /// Corner `c`'s measures and cuts (which corner_angles gave, with no fault) as rows, with
 /// `decimals` decimals (0 to most_corner_decimals): a table for each joint, a column for each
-/// board; a joint that is left out says why in its note.
-void corner_results(const corner& c, const corner_cuts& cuts, int decimals, results& out);
+/// board; a joint that is left out says why in its note. With a saw, each cut as that saw
+/// makes it too, and what the dials' rounding leaves at the joint; `sides`, the count of a
+/// regular form the plan angle is of (0 for none), round its ring.
+void corner_results(const corner& c, const corner_cuts& cuts, int decimals,
+                    const named_machine* saw, int sides, results& out);
+
+/// Whether saw `m` makes some joint of corner `cuts`; false with the line that says what the
+/// mitered joint needs.
+bool saw_makes_corner(const corner_cuts& cuts, const machine& m, message& why);
 
 /// Crown corner `c`'s measures and cuts as rows: a table for each method, a column for each
-/// piece.
-void crown_results(const crown& c, const crown_cuts& cuts, int decimals, results& out);
+/// piece. With a saw, the methods it reaches, each cut as it reads it.
+void crown_results(const crown& c, const crown_cuts& cuts, int decimals, const named_machine* saw,
+                   results& out);
+
+/// The crown corner `c` as saw `m` cuts it: with the bevel the way the saw tilts it, where
+/// the entries left that to the saw; false with the line that says what it needs where the
+/// saw reaches neither method.
+bool saw_makes_crown(crown& c, bool bevel_given, const machine& m, message& why);
 
 /// Writes corner results as sawcorner prints them: text, its measures and a table for each
 /// joint; or CSV, a header and a row for each joint and board.

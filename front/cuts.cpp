@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <cstring>
 
+#include "front/on_saw.h"
 #include "front/settings.h"
 #include "saw/degrees.h"
+#include "saw/placing.h"
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
@@ -156,7 +158,7 @@ void add_ends_on_edge(row_table& t, const char* corners, double miter_gauge, dou
 }
 
 void add_boards(results& r, const char* name, const char* caption, const corner_boards& boards,
-                const length_unit& unit) {
+                const length_unit& unit, const form& f, board_cut cut, const named_machine* saw) {
   row_table& t = add_table(r, "joint", name, caption);
   if (!boards.fits) {
     t.note = "none: boards this thick leave these corners no length; take mitered corners";
@@ -165,12 +167,23 @@ void add_boards(results& r, const char* name, const char* caption, const corner_
   add_row(t, length_row("bottom_edge", "Bottom edge (outside face)", boards.bottom_edge, unit));
   add_row(t, length_row("top_edge", "Top edge (outside face)", boards.top_edge, unit));
   add_row(t, length_row("plank_length", "Plank length", boards.plank_length, unit));
+  if (saw == nullptr) return;
+  // Each board's ends on the saw, and what the dials' rounding leaves at the ring's last joint.
+  const placed_cut placed = place_board_cut(cut, saw->saw);
+  row cells[6];
+  const int rows = add_saw_rows(cells, placed, saw->saw, true);
+  for (int i = 0; i < rows; ++i) add_row(t, cells[i]);
+  const bool mitered = name[0] == 'm';
+  add_row(t, make_row("ring_opening", "As set, the last joint opens", "deg", NAN, in_words, "%.2f",
+                      ring_opening(cut, as_set(cut, placed), f.sides, f.slope, mitered)));
 }
 
 }  // namespace
 
-void cut_list_results(const form& f, const cut_list& c, const length_unit& unit, results& r) {
+void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
+                      const named_machine* saw, results& r) {
   r = results{};
+  if (saw != nullptr) std::snprintf(r.saw, sizeof r.saw, "%s", line_for(*saw).text);
   row_table& measures = add_table(r, "part", "measures", "");
   add_row(measures, make_row("units", "Units", "", NAN, in_words, "%s", unit.name));
   add_row(measures, make_row("sides", "Number of sides", "", f.sides, in_words, "%d", f.sides));
@@ -183,11 +196,14 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   row_table& settings = add_table(r, "part", "settings", "");
   for (const setting_name& name : setting_names)
     add_row(settings, setting_row(name.key, name.label, c.settings.*name.value));
-  add_ends_on_edge(settings, "mitered", c.settings.miter_gauge, c.settings.mitered_tilt,
-                   c.mitered.outside_face_longer);
-  // A butted tilt below 0 (three sides) leaves the outside face the longer: set without it.
-  add_ends_on_edge(settings, "butted", c.settings.miter_gauge, std::fabs(c.settings.butted_tilt),
-                   c.butted.outside_face_longer);
+  // On the user's saw its own ways stand with the boards; on any saw these.
+  if (saw == nullptr) {
+    add_ends_on_edge(settings, "mitered", c.settings.miter_gauge, c.settings.mitered_tilt,
+                     c.mitered.outside_face_longer);
+    // A butted tilt below 0 (three sides) leaves the outside face the longer: set without it.
+    add_ends_on_edge(settings, "butted", c.settings.miter_gauge, std::fabs(c.settings.butted_tilt),
+                     c.butted.outside_face_longer);
+  }
 
   char caption[32];
   std::snprintf(caption, sizeof caption, "Boards = %d, each:", f.sides);
@@ -197,7 +213,14 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   add_row(boards, setting_row("edge_bevel", "Edge bevel (top and bottom)", c.edge_bevel));
   // The edges' bevel past the saw's reach: a rip along the board, which takes no miter gauge.
   // The bottom edge leaves the inside face the longer, the top edge the outside face.
-  if (c.edge_bevel > saw_reach) {
+  if (saw != nullptr) {
+    const dial_reading bevel = read_tilt_on(saw->saw, c.edge_bevel);
+    add_row(boards, make_row("dial_edge_bevel", "Edge bevel on this saw", "", bevel.set, in_words,
+                             "%s%s", dial_words(bevel, saw->saw.tilt).text,
+                             bevel.reached ? "" : ", past its reach: on edge"));
+  }
+  if (c.edge_bevel >
+      (saw != nullptr ? std::fmax(saw->saw.tilt.left, saw->saw.tilt.right) : saw_reach)) {
     static char sentence[256];
     std::snprintf(sentence, sizeof sentence,
                   "Edge bevel is past %g deg: stand the board on the edge to cut, against a tall\n"
@@ -210,11 +233,12 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   }
   add_row(boards, length_row("top_flats", "Width across the flats at the top", c.top_flats, unit));
 
-  add_boards(r, "mitered", "Mitered corners, the outside faces meeting:", c.mitered, unit);
+  add_boards(r, "mitered", "Mitered corners, the outside faces meeting:", c.mitered, unit, f,
+             {c.settings.miter_gauge, c.settings.mitered_tilt}, saw);
   add_boards(r, "butted",
              "Butted corners, each board running past the next one, flush with its outside\n"
              "face, and butting against the inside face of the one before:",
-             c.butted, unit);
+             c.butted, unit, f, {c.settings.miter_gauge, c.settings.butted_tilt}, saw);
   r.notes[r.note_count++] =
       "Cut the boards head to tail from one plank as wide as the blank: trim its end,\n"
       "then cut one board after another at the same settings, turning the plank over\n"
@@ -235,7 +259,7 @@ void write_cut_list(std::FILE* out, const results& r) {
         continue;
       }
       std::fprintf(out, "%s = %s%s%s", cell.label, cell.text, *cell.unit ? " " : "", cell.unit);
-      if (*cell.aside != '\0') std::fprintf(out, " (%s)", cell.aside);
+      if (*cell.aside != '\0') std::fprintf(out, "%s(%s)", *cell.text ? " " : "", cell.aside);
       std::fputc('\n', out);
     }
   }

@@ -7,6 +7,7 @@
 
 #include "front/field.h"
 #include "front/rows.h"
+#include "front/saw.h"
 #include "saw/cut_list.h"
 #include "saw/lengths.h"
 
@@ -30,8 +31,10 @@ bool read_cuts(const entries& given, form& f, const length_unit*& unit, refusals
 
 /// The form's cut list as rows: the measures taken, the settings (with those that cut the same
 /// plane on edge where a tilt is past the saw's reach), each board's sizes, and the boards for
-/// mitered and for butted corners.
-void cut_list_results(const form& f, const cut_list& c, const length_unit& unit, results& out);
+/// mitered and for butted corners. With the user's saw, each corner's cuts as it makes them,
+/// and what its dials' rounding leaves round the ring, in place of the settings on edge.
+void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
+                      const named_machine* saw, results& out);
 
 /// Writes the cut list as sawcuts prints it, after its last answer.
 void write_cut_list(std::FILE* out, const results& r);

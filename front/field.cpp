@@ -168,7 +168,8 @@ reading read_one(const field& f, text entry, const length_unit* unit) {
     case quantity::length: return read_length(entry, unit_of(f, unit));
     case quantity::choice:
     case quantity::unit:
-    case quantity::flag: break;
+    case quantity::flag:
+    case quantity::text: break;
   }
   return {reading_kind::none, 0, 0};
 }
@@ -283,6 +284,13 @@ bool take_entry(const field& f, std::string_view entry, const length_unit* unit,
   why.text[0] = '\0';
   if (f.kind == quantity::flag) {
     v.numbers[v.count++] = 1;
+    return true;
+  }
+  if (f.kind == quantity::text) {
+    const text s = trimmed(entry);
+    bool control = false;
+    for (const char c : s) control = control || static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
+    if (s.empty() || control) return say_not(why, f, entry, unit);
     return true;
   }
   if (f.kind == quantity::choice || f.kind == quantity::unit) {

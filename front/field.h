@@ -22,6 +22,7 @@ enum class quantity {
   choice,  ///< one word of a list: a format, a side
   unit,    ///< a length unit, by any of its spellings (front/read.h's unit_named)
   flag,    ///< on or off: no value
+  text,    ///< a name or a path, which its calculation reads: no control character in it
 };
 
 /// How many values a field's entry gives.

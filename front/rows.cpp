@@ -14,6 +14,16 @@ row make_row(const char* key, const char* label, const char* unit, double value,
   return r;
 }
 
+void add_note(results& r, const char* format, ...) {
+  if (r.note_count == 4) return;
+  char* room = r.note_room[r.note_count];
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(room, sizeof r.note_room[0], format, arguments);
+  va_end(arguments);
+  r.notes[r.note_count++] = room;
+}
+
 row_table& add_table(results& r, const char* key, const char* name, const char* caption) {
   row_table& t = r.tables[r.table_count++];
   t = row_table{};

@@ -38,7 +38,7 @@ row make_row(const char* key, const char* label, const char* unit, double value,
 /// A table of results: a corner's joint with a column for each board, a crown method with one
 /// for each piece, or a list of one column.
 struct row_table {
-  static constexpr int most_rows = 12;
+  static constexpr int most_rows = 16;
   const char* key;         ///< what a calculation's tables are: "joint", "method", "part"
   const char* name;        ///< this one's: "mitered", "flat", "settings"
   char caption[192];       ///< the text's heading over it, or ""
@@ -61,7 +61,12 @@ struct results {
   char measures[measures_size];  ///< lines, each ended by a line end
   const char* notes[4];          ///< said after the tables
   int note_count;
+  char saw[1024];          ///< the saw the settings are read on, in one line, or ""
+  char note_room[4][256];  ///< room for notes made for these results
 };
+
+/// Adds a note made of `format` and what follows, in the results' own room for it.
+void add_note(results& r, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 /// A new table at the end of `r`, with one column or the two named.
 row_table& add_table(results& r, const char* key, const char* name, const char* caption);

@@ -5,6 +5,7 @@
 // link.
 #include <cstdint>  // for toml++'s tests of characters, compiled on their own below
 
+#if SAWANGLES_SAW_FILES
 #define TOML_EXCEPTIONS 0
 #define TOML_ENABLE_FORMATTERS 0
 #define TOML_ENABLE_WINDOWS_COMPAT 0
@@ -21,6 +22,7 @@
 #define TOML_UNREACHABLE __builtin_unreachable()
 #endif
 #include <toml++/toml.h>
+#endif
 
 #include <cerrno>
 #include <cmath>
@@ -42,6 +44,7 @@ constexpr std::size_t most_file_bytes = 64 * 1024;
 /// The keys of a scale's table, [tilt] or [miter], in the order of their fields.
 constexpr const char* scale_keys[] = {"left", "right", "scale", "step", "stops"};
 
+#if SAWANGLES_SAW_FILES
 /// Room for one field's entry: a list's most stops and one more, each in 24 bytes and a comma.
 constexpr std::size_t entry_text_size = (machine_scale::most_stops + 1) * 25 + 1;
 
@@ -238,6 +241,8 @@ void read_top(file_reading& r, const toml::table& top) {
   }
 }
 
+#endif
+
 /// `s` as a line shows it: every control character as \xHH, so that none reaches a terminal.
 void append_shown(char* out, std::size_t size, text s) {
   for (const char c : s) {
@@ -273,6 +278,7 @@ void name_saw(named_machine& out, const char* name) {
 
 }  // namespace
 
+#if SAWANGLES_SAW_FILES
 bool read_saw_text(const char* data, std::size_t size, const char* name, named_machine& out,
                    char (&why)[saw_message_size]) {
   out = named_machine{};
@@ -306,6 +312,16 @@ bool read_saw_text(const char* data, std::size_t size, const char* name, named_m
   name_saw(out, name);
   return true;
 }
+#else
+bool read_saw_text(const char*, std::size_t, const char* name, named_machine& out,
+                   char (&why)[saw_message_size]) {
+  out = named_machine{};
+  say(why, name, 0,
+      "this build reads no saw file (it was built without toml++); --saw takes "
+      "table-saw or miter-saw");
+  return false;
+}
+#endif
 
 bool read_saw_named(const char* name, named_machine& out, char (&why)[saw_message_size]) {
   out = named_machine{};

@@ -31,9 +31,10 @@ bool misprinted(const char* text) {
 void expect_printed_well(const corner_entries& options) {
   static results shown;
   if (options.is_crown)
-    crown_results(options.molding, crown_angles(options.molding), options.decimals, shown);
+    crown_results(options.molding, crown_angles(options.molding), options.decimals, nullptr, shown);
   else
-    corner_results(options.boards, corner_angles(options.boards), options.decimals, shown);
+    corner_results(options.boards, corner_angles(options.boards), options.decimals, nullptr, 0,
+                   shown);
   for (const corner_format format : {corner_format::text, corner_format::csv}) {
     char* text = nullptr;
     std::size_t size = 0;

@@ -109,6 +109,13 @@ placed_cut placed(holding how, const machine& m, double gauge, double tilt, saw_
 
 }  // namespace
 
+dial_reading read_tilt_on(const machine& m, double tilt) {
+  const saw_side side = tilt_side(m, tilt);
+  dial_reading d = read_tilt(m, tilt, side == saw_side::none ? own_side(m.tilt) : side);
+  d.reached = side != saw_side::none;
+  return d;
+}
+
 saw_side tilt_side(const machine& m, double tilt) {
   const saw_side own = own_side(m.tilt);
   if (tilt <= reach_of(m.tilt, own)) return own;

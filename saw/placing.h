@@ -51,6 +51,10 @@ placed_cut place_board_cut(const board_cut& c, const machine& m);
 /// bevel_side says) as miter saw `m` reads them, held flat or nested.
 placed_cut place_crown_cut(const crown_cut& c, holding how, const machine& m);
 
+/// A tilt of `tilt` degrees from vertical, such as an edge's bevel ripped along the board, as
+/// saw `m` reads it: to the side it tilts to.
+dial_reading read_tilt_on(const machine& m, double tilt);
+
 /// The side the saw's blade tilts to for a cut of `tilt` degrees from vertical: the side that
 /// reaches it, the one that reaches further where both do; none where neither does.
 saw_side tilt_side(const machine& m, double tilt);

@@ -3,6 +3,7 @@
 
 #include "command/command.h"
 #include "front/chart.h"
+#include "front/on_saw.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ const char usage_text[] =
     "                         miter saw\n"
     "  --corners FROM:TO:STEP the crown chart's wall corners in degrees inside the room,\n"
     "                         above 0 and below 360 (default 60:180:5)\n"
+    "  --saw SAW              mark each setting past this saw's reach: table-saw,\n"
+    "                         miter-saw, or a saw file (default: SAWANGLES_SAW)\n"
     "  --format FORMAT        text, csv or svg (default text)\n"
     "  --help                 show this help and exit\n"
     "  --version              show the version and exit\n";
@@ -33,7 +36,8 @@ const command::program sawchart{"sawchart", usage_text};
 int main(int argc, char** argv) {
   entries given{};
   message error{};
-  switch (command::read_command_line(sawchart, chart_fields, argc, argv, given, error)) {
+  switch (command::read_command_line(sawchart, chart_fields, {&saw_option, 1}, argc, argv, given,
+                                     error)) {
     case command::found::mistake: return command::usage_error(sawchart, "%s", error.text);
     case command::found::help: return command::show(sawchart, command::standard_option::help);
     case command::found::version: return command::show(sawchart, command::standard_option::version);
@@ -42,6 +46,10 @@ int main(int argc, char** argv) {
   static chart_options options;  // its rows' and columns' values: not on the stack
   refusals why{};
   if (!read_chart(given, options, why)) return command::refused(sawchart, why.list[0]);
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!command::read_saw_option(sawchart, given, saw, on_a_saw)) return command::usage;
+  options.saw = on_a_saw ? &saw : nullptr;
   const chart_grid grid = grid_of(options, options.format == chart_format::svg);
   message full{};
   if (options.format == chart_format::svg && !svg_page_fits(grid, full))

@@ -4,6 +4,7 @@
 
 #include "command/command.h"
 #include "front/corner.h"
+#include "front/on_saw.h"
 #include "front/rows.h"
 #include "saw/corner.h"
 
@@ -31,7 +32,12 @@ const char usage_text[] =
     "  --angle C               the wall corner inside the room: 90 for a square\n"
     "                          inside corner, 270 for a square outside corner\n"
     "                          (default 90)\n"
-    "  --bevel left|right      the way the saw's blade tilts (default left)\n"
+    "  --bevel left|right      the way the saw's blade tilts (default left, or the\n"
+    "                          way the saw of --saw tilts)\n"
+    "The saw:\n"
+    "  --saw SAW               every setting also as this saw reads it, within its\n"
+    "                          reach or the way round: table-saw, miter-saw, or a saw\n"
+    "                          file (default: SAWANGLES_SAW, else none)\n"
     "Output:\n"
     "  --decimals D            decimals of each setting, 0 to 6 (default 4)\n"
     "  --format FORMAT         text or csv (default text)\n"
@@ -40,9 +46,10 @@ const char usage_text[] =
 
 const command::program sawcorner{"sawcorner", usage_text};
 
-/// A corner with no joint: one line on standard error, and the status of a job not done.
-int refuse(corner_fault fault) {
-  std::fprintf(stderr, "%s: %s\n", sawcorner.name, corner_fault_text(fault).text);
+/// A corner with no joint, or none that the saw makes: one line on standard error, and the
+/// status of a job not done.
+int refuse(const message& why) {
+  std::fprintf(stderr, "%s: %s\n", sawcorner.name, why.text);
   return command::cannot;
 }
 
@@ -51,7 +58,8 @@ int refuse(corner_fault fault) {
 int main(int argc, char** argv) {
   entries given{};
   message error{};
-  switch (command::read_command_line(sawcorner, corner_fields, argc, argv, given, error)) {
+  switch (command::read_command_line(sawcorner, corner_fields, {&saw_option, 1}, argc, argv, given,
+                                     error)) {
     case command::found::mistake: return command::usage_error(sawcorner, "%s", error.text);
     case command::found::help: return command::show(sawcorner, command::standard_option::help);
     case command::found::version:
@@ -61,16 +69,24 @@ int main(int argc, char** argv) {
   corner_entries asked{};
   refusals why{};
   if (!read_corner(given, asked, why)) return command::refused(sawcorner, why.list[0]);
-  static results shown;  // some 20 KB of rows: not on the stack
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!command::read_saw_option(sawcorner, given, saw, on_a_saw)) return command::usage;
+  const named_machine* own = on_a_saw ? &saw : nullptr;
+  static results shown;  // some 40 KB of rows: not on the stack
+  message cannot{};
   if (asked.is_crown) {
+    if (own != nullptr && !saw_makes_crown(asked.molding, asked.bevel_given, saw.saw, cannot))
+      return refuse(cannot);
     const crown_cuts cuts = crown_angles(asked.molding);
-    if (cuts.fault != corner_fault::none) return refuse(cuts.fault);
-    crown_results(asked.molding, cuts, asked.decimals, shown);
+    if (cuts.fault != corner_fault::none) return refuse(corner_fault_text(cuts.fault));
+    crown_results(asked.molding, cuts, asked.decimals, own, shown);
     write_crown(stdout, shown, asked.format);
   } else {
     const corner_cuts cuts = corner_angles(asked.boards);
-    if (cuts.fault != corner_fault::none) return refuse(cuts.fault);
-    corner_results(asked.boards, cuts, asked.decimals, shown);
+    if (cuts.fault != corner_fault::none) return refuse(corner_fault_text(cuts.fault));
+    if (own != nullptr && !saw_makes_corner(cuts, saw.saw, cannot)) return refuse(cannot);
+    corner_results(asked.boards, cuts, asked.decimals, own, asked.sides, shown);
     write_corner(stdout, shown, asked.format);
   }
   return command::finish_output(sawcorner, "the settings");

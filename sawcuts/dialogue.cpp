@@ -7,6 +7,7 @@
 #include "command/command.h"
 #include "front/cuts.h"
 #include "front/field.h"
+#include "front/on_saw.h"
 #include "saw/cut_list.h"
 #include "vio/vio.h"
 
@@ -84,7 +85,8 @@ int refused(std::FILE* errors, const char* why) {
 
 }  // namespace
 
-int cut_list_dialogue(std::FILE* errors) {
+int cut_list_dialogue(std::FILE* errors, const named_machine* saw) {
+  if (saw != nullptr) std::printf("%s\n\n", line_for(*saw).text);
   std::puts("SAW CUTS FOR POLYGONAL FORMS\n");
 
   // Each answer is judged as soon as it is in, so that nobody is asked about a form that has
@@ -106,7 +108,7 @@ int cut_list_dialogue(std::FILE* errors) {
   if (const char* line = size_fault(c, *unit, fault)) return refused(errors, line);
 
   static results list;  // some 30 KB of rows: not on the stack
-  cut_list_results(f, c, *unit, list);
+  cut_list_results(f, c, *unit, saw, list);
   write_cut_list(stdout, list);
   return command::finish_output(sawcuts, "the cut list", errors);
 }

@@ -558,12 +558,12 @@ TEST(Sawcuts, ButtedCornersThatDoNotFit) {
       << r.out;
 }
 
-TEST(Sawcuts, TakesOnlyHelpAndVersion) {
+TEST(Sawcuts, TakesTheSawHelpAndVersion) {
   program_run how;
   how.args = {"--help"};
   const program_result help = run_program(SAWCUTS_PATH, how);
   EXPECT_EQ(help.status, 0);
-  EXPECT_EQ(help.out.rfind("Usage: sawcuts [OPTION]\n", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Usage: sawcuts [OPTION]...\n", 0), 0u) << help.out;
   how.args = {"--help", "6"};  // as soon as it is read
   EXPECT_EQ(run_program(SAWCUTS_PATH, how).out, help.out);
   how.args = {"--version"};
@@ -575,6 +575,9 @@ TEST(Sawcuts, TakesOnlyHelpAndVersion) {
       {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},
       // Each argument in its turn, as every command reads them: --help after it comes too late.
       {{"6", "--help"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},
+      {{"--saw", ""},
+       "sawcuts: --saw: Saw: empty; write table-saw, miter-saw or the path of a saw "
+       "file\n"},
   };
   for (const auto& [args, error] : usage_errors) {
     how.args = args;
@@ -584,6 +587,14 @@ TEST(Sawcuts, TakesOnlyHelpAndVersion) {
     EXPECT_EQ(r.err, error);
     EXPECT_EQ(r.out, "");
   }
+  // With a saw, it says which first, and how that saw makes each corner's cuts.
+  how.args = {"--saw", "table-saw"};
+  const program_result on_saw = run_program(SAWCUTS_PATH, how);
+  EXPECT_EQ(on_saw.status, 0) << on_saw.err;
+  EXPECT_EQ(on_saw.out.rfind("For table-saw, a table saw: blade 45 left, gauge 60 each way\n\n", 0),
+            0u);
+  EXPECT_NE(on_saw.out.find("\nGauge on this saw = 5.5 right\nBlade on this saw = 29.5 left\n"),
+            std::string::npos);
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ int main() {
       const corner c{real(w[0]), {real(w[1]), real(w[2])}, {real(w[3]), real(w[4])}};
       const corner_cuts cuts = corner_angles(c);
       if (cuts.fault == corner_fault::none) {
-        corner_results(c, cuts, decimals, shown);
+        corner_results(c, cuts, decimals, nullptr, 0, shown);
         write_corner(stdout, shown, corner_format::csv);
       } else
         std::printf("fault %s\n", fault_name(cuts.fault));
@@ -47,7 +47,7 @@ int main() {
       const crown c{real(w[0]), real(w[1]), false};
       const crown_cuts cuts = crown_angles(c);
       if (cuts.fault == corner_fault::none) {
-        crown_results(c, cuts, decimals, shown);
+        crown_results(c, cuts, decimals, nullptr, shown);
         write_crown(stdout, shown, corner_format::csv);
       } else
         std::printf("fault %s\n", fault_name(cuts.fault));

@@ -308,7 +308,7 @@ std::string written(Write write) {
 TEST(CornerText, WritesOnAnyStreamAndNeverANegativeZero) {
   const corner c{90, {90, 45}, {1, 1}};
   static results shown;
-  corner_results(c, corner_angles(c), 4, shown);
+  corner_results(c, corner_angles(c), 4, nullptr, 0, shown);
   const std::string csv =
       written([&](std::FILE* out) { write_corner(out, shown, corner_format::csv); });
   EXPECT_EQ(csv,
@@ -317,7 +317,7 @@ TEST(CornerText, WritesOnAnyStreamAndNeverANegativeZero) {
             "mitered,B,45,90,90.0000,0.0000,45.0000\r\n"
             "butted,A,90,90,45.0000,45.0000,0.0000\r\n"
             "butted,B,45,90,90.0000,0.0000,0.0000\r\n");
-  corner_results(c, corner_angles(c), 1, shown);
+  corner_results(c, corner_angles(c), 1, nullptr, 0, shown);
   const std::string text =
       written([&](std::FILE* out) { write_corner(out, shown, corner_format::text); });
   EXPECT_NE(text.find("\nEdge against the gauge                      top     either\n"),

@@ -193,7 +193,8 @@ TEST(PageApi, EntriesOfAnyLengthLeaveTheNextViewWhole) {
   // A view the page does not have, or no entries at all, gives nothing and refuses nothing.
   EXPECT_EQ(
       page({{"view", "nothing"}}),
-      "{\"errors\":{},\"values\":[],\"tables\":[],\"notes\":[],\"figure\":\"\",\"measures\":\"\"}");
+      "{\"errors\":{},\"values\":[],\"tables\":[],\"notes\":[],\"figure\":\"\",\"measures\":\"\","
+      "\"saw\":\"\"}");
   EXPECT_EQ(std::string(saw_results()).rfind("{\"errors\":{}", 0), 0u);
 }
 
@@ -201,7 +202,7 @@ TEST(PageApi, EntriesOfAnyLengthLeaveTheNextViewWhole) {
 TEST(PageApi, DefaultsAreTheCommands) {
   EXPECT_EQ(member(page({{"view", "chart"}}), "figure"),
             command(SAWCHART_PATH, {"--format", "svg"}).out);
-  const std::string fields = saw_fields();
+  const std::string fields = saw_field_tables();
   for (const char* unit : {"\"in\":\"12\"", "\"in\":\"0.75\"", "\"mm\":\"300\"", "\"m\":\"0.003\""})
     EXPECT_NE(fields.find(unit), std::string::npos) << unit;
 }

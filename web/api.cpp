@@ -21,10 +21,13 @@
 #include "front/corner.h"
 #include "front/cuts.h"
 #include "front/field.h"
+#include "front/on_saw.h"
 #include "front/rows.h"
+#include "front/saw.h"
 #include "front/settings.h"
 #include "saw/corner.h"
 #include "saw/cut_list.h"
+#include "saw/placing.h"
 #include "saw/saw_angles.h"
 #include "web/pictures.h"
 
@@ -91,10 +94,23 @@ struct view_output {
   results shown{};
   bool has_results = false;
   int value_count = 0;
+  char saw[1024] = "";  // the user's saw in one line, where the entries give one
 };
 
+/// The user's saw, where the entries give one (its kind at least): true with `saw` set and
+/// `named`; false with its refusals, each beside its field.
+bool saw_of(view_output& out, const entries& e, named_machine& saw, bool& named) {
+  named = false;
+  for (int i = 0; i < e.count; ++i) named = named || e.list[i].name == "kind";
+  if (!named) return true;
+  std::snprintf(saw.name, sizeof saw.name, "my saw");
+  if (!read_saw(e, saw.saw, out.refused)) return false;
+  std::snprintf(out.saw, sizeof out.saw, "%s", line_for(saw).text);
+  return true;
+}
+
 /// A setting with a picture of the board on the saw at it.
-void add_value(view_output& out, const row& r, const char* figure) {
+void add_value(view_output& out, const row& r, const char* figure, const char* on_saw = "") {
   std::FILE* f = out.values.file;
   if (out.value_count++ > 0) std::fputc(',', f);
   std::fputs("{\"name\":", f);
@@ -107,6 +123,8 @@ void add_value(view_output& out, const row& r, const char* figure) {
   write_json_string(f, r.unit);
   std::fputs(",\"figure\":", f);
   write_json_string(f, figure);
+  std::fputs(",\"on_saw\":", f);
+  write_json_string(f, on_saw);
   std::fputc('}', f);
 }
 
@@ -114,11 +132,28 @@ void settings_view(view_output& out, const entries& e) {
   std::int16_t sides = 0;
   double slope = 0;
   if (!read_settings(e, sides, slope, out.refused)) return;
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!saw_of(out, e, saw, on_a_saw)) return;
   const saw_settings s = saw_angles(sides, slope);
   static results rows;
   settings_results(s, rows);
   const row_table& t = rows.tables[0];
   const char* butted_face = butted_outside_longer(s) ? "outside face up" : "inside face up";
+  // On the user's saw: the gauge and each corner's tilt as it sets them, and how it holds them.
+  char on_saw[3][160] = {};
+  if (on_a_saw) {
+    const placed_cut mitered = place_board_cut({s.miter_gauge, s.mitered_tilt}, saw.saw);
+    const placed_cut butted = place_board_cut({s.miter_gauge, s.butted_tilt}, saw.saw);
+    const auto held = [&](char(&text)[160], const placed_cut& p, const dial_reading& d,
+                          const machine_scale& scale) {
+      std::snprintf(text, sizeof text, "my saw: %s%s, %s", dial_words(d, scale).text,
+                    d.at_stop ? " (stop)" : "", method_word(p.how));
+    };
+    held(on_saw[0], mitered, mitered.miter, saw.saw.miter);
+    held(on_saw[1], mitered, mitered.tilt, saw.saw.tilt);
+    held(on_saw[2], butted, butted.tilt, saw.saw.tilt);
+  }
   for (int k = 0; k < t.rows; ++k) {
     const row& r = t.cells[k][0];
     text_stream picture;
@@ -126,15 +161,29 @@ void settings_view(view_output& out, const entries& e) {
       write_gauge_picture(picture.file, r.value);
     else
       write_tilt_picture(picture.file, r.value, k == 1 ? "outside face up" : butted_face);
-    add_value(out, r, picture.written());
+    add_value(out, r, picture.written(), on_saw[k]);
   }
+}
+
+/// The saw view: the saw its fields describe, in one line, as every view says it.
+void saw_view(view_output& out, const entries& e) {
+  static named_machine saw;
+  bool named = false;
+  if (!saw_of(out, e, saw, named) || !named) {
+    if (!named)
+      refuse_entry(out.refused, "kind", false, said("Kind", "empty; write table saw or miter saw"));
+    return;
+  }
+  add_value(out, make_row("saw", "The saw", "", NAN, in_words, "%s", line_for(saw).text), "");
 }
 
 void cuts_view(view_output& out, const entries& e) {
   form f{};
   const length_unit* unit = nullptr;
-  if (!read_cuts(e, f, unit, out.refused)) return;
-  cut_list_results(f, cut_list_for(f), *unit, out.shown);
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!saw_of(out, e, saw, on_a_saw) || !read_cuts(e, f, unit, out.refused)) return;
+  cut_list_results(f, cut_list_for(f), *unit, on_a_saw ? &saw : nullptr, out.shown);
   out.has_results = true;
 }
 
@@ -146,7 +195,10 @@ void chart_view(view_output& out, const entries& e) {
     if (asked.list[i].name == "from-square" && asked.list[i].text.empty())
       asked.list[i] = asked.list[--asked.count];
   static chart_options options;
-  if (!read_chart(asked, options, out.refused)) return;
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!saw_of(out, e, saw, on_a_saw) || !read_chart(asked, options, out.refused)) return;
+  options.saw = on_a_saw ? &saw : nullptr;
   const chart_grid grid = grid_of(options, true);
   message full{};
   // Fields each right may still make a page too full to read: beside both that fill it.
@@ -160,21 +212,27 @@ void chart_view(view_output& out, const entries& e) {
 
 void corner_view(view_output& out, const entries& e) {
   corner_entries asked{};
-  if (!read_corner(e, asked, out.refused)) return;
-  corner_fault fault = corner_fault::none;
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!saw_of(out, e, saw, on_a_saw) || !read_corner(e, asked, out.refused)) return;
+  const named_machine* own = on_a_saw ? &saw : nullptr;
+  message cannot{};
   if (asked.is_crown) {
+    if (own != nullptr && !saw_makes_crown(asked.molding, asked.bevel_given, saw.saw, cannot))
+      return refuse_entry(out.refused, "corner", true, cannot);
     const crown_cuts cuts = crown_angles(asked.molding);
-    fault = cuts.fault;
-    if (fault == corner_fault::none) crown_results(asked.molding, cuts, asked.decimals, out.shown);
+    if (cuts.fault != corner_fault::none)
+      return refuse_entry(out.refused, "corner", true, corner_fault_text(cuts.fault));
+    crown_results(asked.molding, cuts, asked.decimals, own, out.shown);
   } else {
     const corner_cuts cuts = corner_angles(asked.boards);
-    fault = cuts.fault;
-    if (fault == corner_fault::none) corner_results(asked.boards, cuts, asked.decimals, out.shown);
+    if (cuts.fault != corner_fault::none)
+      return refuse_entry(out.refused, "corner", true, corner_fault_text(cuts.fault));
+    if (own != nullptr && !saw_makes_corner(cuts, saw.saw, cannot))
+      return refuse_entry(out.refused, "corner", true, cannot);
+    corner_results(asked.boards, cuts, asked.decimals, own, asked.sides, out.shown);
   }
-  if (fault != corner_fault::none)
-    refuse_entry(out.refused, "corner", true, corner_fault_text(fault));
-  else
-    out.has_results = true;
+  out.has_results = true;
 }
 
 /// A view: its name, its fields and the ones the page shows of them, and its work.
@@ -191,6 +249,7 @@ const view views[] = {
     {"chart", chart_fields, field_group::forms, chart_view},
     {"corner", corner_fields, field_group::forms, corner_view},
     {"crown", corner_fields, field_group::crown, corner_view},
+    {"saw", saw_fields, field_group::both, saw_view},
 };
 
 /// Whether the page shows field `f` of view `v`: the decimals and the format are the
@@ -226,6 +285,7 @@ const char* kind_name(const field& f) {
     case quantity::length: return "length";
     case quantity::choice: return "choice";
     case quantity::unit: return "unit";
+    case quantity::text: return "text";
     case quantity::flag: return "flag";
   }
   return "text";
@@ -309,12 +369,14 @@ PAGE_EXPORT const char* saw_results() {
   write_json_string(json.file, shown ? here.figure.written() : "");
   std::fputs(",\"measures\":", json.file);
   write_json_string(json.file, shown && here.has_results ? here.shown.measures : "");
+  std::fputs(",\"saw\":", json.file);
+  write_json_string(json.file, shown ? here.saw : "");
   std::fputc('}', json.file);
   delete &here;
   return hand_over(json);
 }
 
-PAGE_EXPORT const char* saw_fields() {
+PAGE_EXPORT const char* saw_field_tables() {
   text_stream json;
   std::fputc('{', json.file);
   for (std::size_t i = 0; i < std::size(views); ++i) {

@@ -16,14 +16,16 @@ char* saw_entries(std::size_t size);
 
 /// The results of the view that the entries name, as a JSON text that lasts until the next
 /// call: {"errors": {field: message}} when an entry is refused, else {"values": [{"name",
-/// "label", "text", "unit", "figure"}], "tables": [...] (front/rows.h), "notes": [text],
-/// "figure": svg, "measures": text} as the view has them.
+/// "label", "text", "unit", "figure", "on_saw"}], "tables": [...] (front/rows.h), "notes":
+/// [text], "figure": svg, "measures": text, "saw": the user's saw in one line} as the view has
+/// them. Every view reads the user's saw from the saw's fields (front/saw.h) among its entries,
+/// where they name its kind; the view "saw" reads that alone.
 const char* saw_results();
 
 /// Every view's fields, as the page's form is laid out from them when it is built: {view:
 /// [{"name", "label", "hint", "kind", "items", "default", "defaults": {unit: text}, "choices":
 /// [word]}]}.
-const char* saw_fields();
+const char* saw_field_tables();
 
 }  // extern "C"
 

@@ -1,4 +1,4 @@
-// Prints every view's fields as the page's module holds them (saw_fields in web/api.cpp), for
+// Prints every view's fields as the page's module holds them (saw_field_tables in web/api.cpp), for
 // build_page.py to lay the page's form out from: node fields.mjs sawangles.wasm > fields.json
 import { readFileSync } from 'node:fs';
 
@@ -11,6 +11,6 @@ const imports = {
 const { instance } = await WebAssembly.instantiate(bytes, imports);
 const { memory } = instance.exports;
 instance.exports._initialize();
-const at = instance.exports.saw_fields();
+const at = instance.exports.saw_field_tables();
 const heap = new Uint8Array(memory.buffer);
 process.stdout.write(new TextDecoder().decode(heap.subarray(at, heap.indexOf(0, at))));
