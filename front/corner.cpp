@@ -538,7 +538,7 @@ bool saw_makes_crown(crown& c, bool bevel_given, const machine& m, message& why)
   const crown_cuts cuts = crown_angles(c);
   if (reaches(cuts.flat, holding::flat, m) || reaches(cuts.nested, holding::nested, m)) return true;
   if (m.kind != machine_kind::miter_saw) {
-    why = said("Crown", "is cut on a compound miter saw, not on a table saw");
+    why = said(nullptr, "Crown molding is cut on a compound miter saw; this saw is a table saw");
     return false;
   }
   for (int piece = left_piece; piece <= right_piece; ++piece) {

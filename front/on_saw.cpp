@@ -112,8 +112,8 @@ int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board) 
   const char* miter_label = table ? "Gauge on this saw" : "Miter on this saw";
   if (p.how == holding::sled || p.how == holding::sled_on_edge) {
     // A sled's fence is set to the gauge's angle from the blade, with no scale of the saw's.
-    cells[rows++] = make_row("dial_miter", miter_label, "", p.fence, everywhere, "fence at %s",
-                             measure(p.fence, 4).text);
+    cells[rows++] = make_row("dial_miter", miter_label, "", p.fence, everywhere, "fence at %.4f",
+                             p.fence);
   } else {
     cells[rows++] = dial_row("dial_miter", miter_label, p.miter, m.miter, "square");
   }
@@ -129,9 +129,9 @@ int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board) 
 message needs_line(const char* what, const placed_cut& p, const machine& m) {
   const bool table = table_saw(m);
   if (!p.tilt.reached)
-    return said(what, "needs a %s of %.2f to the %s; this saw's %s tilts to %s",
-                table ? "tilt" : "bevel", p.tilt_asked, side_word(p.tilt.side),
-                table ? "blade" : "head", reach_of(m.tilt).text);
+    return said(what, "needs a %s of %.2f to the %s; this saw %s to %s", table ? "tilt" : "bevel",
+                p.tilt_asked, side_word(p.tilt.side), table ? "tilts" : "bevels",
+                reach_of(m.tilt).text);
   return said(what, "needs the %s %.2f from square to each side; this saw's %s turns to %s",
               table ? "gauge" : "miter", upright - p.gauge, table ? "gauge" : "table",
               reach_of(m.miter).text);

@@ -40,7 +40,7 @@ dial_text dial_words(const dial_reading& d, const machine_scale& s);
 int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board);
 
 /// The line that says what cut `p` needs and what the saw reaches, where no way fits: "needs a
-/// tilt of 67.94 to the left; this saw tilts to 45 left and 0 right".
+/// tilt of 67.94 to the left; this saw tilts to 45 left".
 message needs_line(const char* what, const placed_cut& p, const machine& m);
 
 #endif  // FRONT_ON_SAW_H
