@@ -153,6 +153,10 @@ void write_plot(std::FILE* out, const chart_grid& grid, const chart_setting& set
     bool ends = false;
     for (const bool within : {true, false}) {
       if (!within && !marked) break;
+      bool any = !marked;
+      for (int k = 0; k < curve_samples && !any; ++k)
+        any = grid.reached_at_sample(setting, i, k) == within;
+      if (!any) continue;  // no part of the curve is drawn this way
       std::fprintf(out, "<path class=\"curve%s\" stroke=\"%s\" d=\"", within ? "" : " past",
                    palette[i % 10]);
       bool drawing = false;
@@ -251,10 +255,10 @@ void write_table(std::FILE* out, const chart_grid& grid, const chart_setting& se
                  "<text class=\"head\" x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
                  left + column, y, decimals, slope);
     for (std::size_t i = 0; i < column_count(options); ++i)
-      std::fprintf(out, "<text x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f%s</text>\n",
+      std::fprintf(out, "<text%s x=\"%.2f\" y=\"%.2f\" text-anchor=\"end\">%.*f</text>\n",
+                   grid.reached_at_row(setting, i, row) ? "" : " class=\"past\"",
                    left + column * static_cast<double>(i + 2), y, options.decimals,
-                   grid.shown(setting, i, row, options.from_square),
-                   grid.reached_at_row(setting, i, row) ? "" : "*");
+                   grid.shown(setting, i, row, options.from_square));
   }
   std::fputs("</g>\n", out);
 }
@@ -309,13 +313,18 @@ void write_svg_chart(std::FILE* out, const chart_grid& grid) {
       ".tick { font-size: 2.3px; fill: #333; }\n"
       ".axis { font-size: 2.5px; fill: #333; }\n"
       ".curve { fill: none; stroke-width: 0.35; stroke-linejoin: round; }\n"
-      ".past { stroke-dasharray: 1.2 0.8; }\n"
       ".count { font-size: 2.4px; font-weight: bold; }\n"
       ".table text { fill: #222; }\n"
       ".table .head { font-weight: bold; }\n"
-      ".band { fill: #f1f1f1; }\n"
-      "</style>\n",
+      ".band { fill: #f1f1f1; }\n",
       out);
+  // Past the saw's reach: a curve dashed, a table's value grey and slanted, alike in print.
+  if (options.saw != nullptr)
+    std::fputs(
+        ".past { stroke-dasharray: 1.2 0.8; }\n"
+        ".table .past { fill: #8a8a8a; font-style: italic; }\n",
+        out);
+  std::fputs("</style>\n", out);
   std::fprintf(out, "<rect class=\"page\" width=\"%g\" height=\"%g\"/>\n", page_width, page_height);
   std::fprintf(out, "<text class=\"title\" x=\"10\" y=\"16\">%s</text>\n", title);
   if (crown) {
@@ -356,7 +365,7 @@ void write_svg_chart(std::FILE* out, const chart_grid& grid) {
   if (saw) {
     std::fputs("<text class=\"note\" x=\"10\" y=\"272.6\">", out);
     write_svg_text(out, line_for(*options.saw).text);
-    std::fputs(". Dashed, and * in the tables: past its reach lying flat.</text>\n", out);
+    std::fputs(". Dashed, and grey in the tables: past its reach lying flat.</text>\n", out);
   }
   std::fprintf(out,
                "<text class=\"note\" x=\"10\" y=\"%s\">sawchart: settings to %d decimals; "

@@ -1,5 +1,6 @@
 #include "front/corner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -374,7 +375,7 @@ void add_joint(results& r, const char* name, const char* caption, const corner_m
     row saw_cells[2][6];
     for (int board = 0; board < 2; ++board) {
       placed[board] = place_board_cut(joint.board[board], saw->saw);
-      rows = 7 + add_saw_rows(saw_cells[board], placed[board], saw->saw, true);
+      rows = 7 + add_saw_rows(saw_cells[board], placed[board], saw->saw, true, decimals);
     }
     for (int k = 7; k < rows; ++k)
       for (int board = 0; board < 2; ++board) cells[k][board] = saw_cells[board][k - 7];
@@ -383,9 +384,11 @@ void add_joint(results& r, const char* name, const char* caption, const corner_m
     const double joint_off = mitered ? placed[0].cut_off + placed[1].cut_off
                                      : std::fmax(placed[0].cut_off, placed[1].cut_off);
     const bool made = placed[0].how != holding::none && placed[1].how != holding::none;
-    if (!made)
-      add_note(r, "%s corner: none on this saw", mitered ? "Mitered" : "Butted");
-    else if (sides > 0)
+    if (!made) {
+      const int board = placed[0].how == holding::none ? 0 : 1;
+      add_note(r, "%s corner: none on this saw\n%s", mitered ? "Mitered" : "Butted",
+               needs_line(board_labels[board], placed[board], saw->saw).text);
+    } else if (sides > 0)
       add_note(
           r, "As set, a %s joint opens %.2f deg, the last of %d round the ring %.2f deg",
           mitered ? "mitered" : "butted", joint_off, sides,
@@ -482,7 +485,8 @@ void add_method(results& r, const char* name, const char* caption, const crown& 
     if (saw != nullptr) {
       // The method stands in the table's own column: the saw's rows but for how it is held.
       row saw_cells[6];
-      const int added = add_saw_rows(saw_cells, place_crown_cut(k, how, saw->saw), saw->saw, false);
+      const int added =
+          add_saw_rows(saw_cells, place_crown_cut(k, how, saw->saw), saw->saw, false, decimals);
       for (int i = 1; i < added; ++i) cells[6 + i - 1][piece] = saw_cells[i];
       rows = 6 + added - 1;
     }
@@ -569,11 +573,18 @@ cell_text shown_cell(const row& r) {
 }
 
 void write_joint_text(std::FILE* out, const row_table& t, bool saw) {
-  const int label = 36, column = saw ? 16 : 11;
   if (t.note != nullptr) {
     std::fprintf(out, "\n%s\n", t.note);
     return;
   }
+  // A saw's cells ("fence at 38.1234", "22.5 right (stop)") take wider columns, each at least
+  // a blank wider than its longest cell.
+  const int label = 36;
+  int column = saw ? 16 : 11;
+  for (int k = 0; saw && k < t.rows; ++k)
+    for (const row& cell : t.cells[k])
+      if ((cell.use & in_text) != 0)
+        column = std::max(column, static_cast<int>(std::strlen(shown_cell(cell).text)) + 1);
   std::fprintf(out, "\n%-*s%*s%*s\n", label, t.caption, column, t.column_labels[0], column,
                t.column_labels[1]);
   for (int k = 0; k < t.rows; ++k) {
@@ -609,8 +620,13 @@ void write_notes(std::FILE* out, const results& r) {
 }
 
 void write_method_text(std::FILE* out, const row_table& t, bool heading_row, bool first) {
-  constexpr int label = 30, column = 18;
-  const auto line = [out](const char* name, const char* left, const char* right) {
+  // The left piece's column at least a blank wider than its longest cell ("31.60 right (stop)").
+  constexpr int label = 30;
+  int column = 18;
+  for (int k = 0; k < t.rows; ++k)
+    if ((t.cells[k][0].use & in_text) != 0)
+      column = std::max(column, static_cast<int>(std::strlen(crown_text(t.cells[k][0]).text)) + 1);
+  const auto line = [out, column](const char* name, const char* left, const char* right) {
     std::fprintf(out, "%-*s%-*s%s\n", label, name, column, left, right);
   };
   std::fputc('\n', out);

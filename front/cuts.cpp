@@ -171,7 +171,7 @@ void add_boards(results& r, const char* name, const char* caption, const corner_
   // Each board's ends on the saw, and what the dials' rounding leaves at the ring's last joint.
   const placed_cut placed = place_board_cut(cut, saw->saw);
   row cells[6];
-  const int rows = add_saw_rows(cells, placed, saw->saw, true);
+  const int rows = add_saw_rows(cells, placed, saw->saw, true, setting_decimals);
   for (int i = 0; i < rows; ++i) add_row(t, cells[i]);
   const bool mitered = name[0] == 'm';
   add_row(t, make_row("ring_opening", "As set, the last joint opens", "deg", NAN, in_words, "%.2f",

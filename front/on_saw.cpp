@@ -101,7 +101,7 @@ saw_line line_for(const named_machine& saw) {
   return line;
 }
 
-int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board) {
+int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board, int decimals) {
   const bool table = table_saw(m);
   int rows = 0;
   cells[rows++] =
@@ -112,8 +112,8 @@ int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board) 
   const char* miter_label = table ? "Gauge on this saw" : "Miter on this saw";
   if (p.how == holding::sled || p.how == holding::sled_on_edge) {
     // A sled's fence is set to the gauge's angle from the blade, with no scale of the saw's.
-    cells[rows++] = make_row("dial_miter", miter_label, "", p.fence, everywhere, "fence at %.4f",
-                             p.fence);
+    cells[rows++] = make_row("dial_miter", miter_label, "", p.fence, everywhere, "fence at %.*f",
+                             decimals, shown_setting(p.fence, decimals));
   } else {
     cells[rows++] = dial_row("dial_miter", miter_label, p.miter, m.miter, "square");
   }

@@ -36,8 +36,9 @@ dial_text dial_words(const dial_reading& d, const machine_scale& s);
 
 /// Adds the rows of cut `p` on saw `m` to a table's cells, `cells` the next free row of its
 /// column: held, piece kept (a board's), the miter or gauge and the tilt or bevel as the dials
-/// read them, within reach, and each end's error as set. Returns the rows added.
-int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board);
+/// read them (a sled's fence to `decimals`, as the settings), within reach, and each end's error
+/// as set. Returns the rows added.
+int add_saw_rows(row* cells, const placed_cut& p, const machine& m, bool board, int decimals);
 
 /// The line that says what cut `p` needs and what the saw reaches, where no way fits: "needs a
 /// tilt of 67.94 to the left; this saw tilts to 45 left".

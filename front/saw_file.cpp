@@ -32,6 +32,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "front/on_saw.h"
 #include "front/saw.h"
 
 namespace {
@@ -269,6 +270,8 @@ void cannot_read(char (&why)[saw_message_size], const char* name, int error) {
   append_text(why, sizeof why, "cannot read ");
   append_shown(why, sizeof why, name);
   append_text(why, sizeof why, ": %s", std::strerror(error));
+  // A name that is no file may have been meant as a built-in saw.
+  if (error == ENOENT) append_text(why, sizeof why, "; write %s", saw_option.example);
 }
 
 /// Names a saw as it was named: a built-in's name, a file's path as given.

@@ -337,6 +337,38 @@ TEST(Sawchart, SvgRefusesWhatItCannotPrintLegibly) {
   EXPECT_EQ(chart({"--format", "svg", "--sides", "3-8"}).status, 0);
 }
 
+// With a saw, each value past its reach lying flat is marked: a mark and a legend in the text, a
+// column in CSV, a dashed curve and a grey value on the SVG page; the values stay as they were.
+TEST(Sawchart, OnASawMarksWhatIsPastItsReach) {
+  const std::vector<std::string> asked = {"--sides", "6",     "--slopes",
+                                          "40:50:5", "--saw", "table-saw"};
+  const auto with = [&asked](std::vector<std::string> more) {
+    more.insert(more.begin(), asked.begin(), asked.end());
+    return chart(more);
+  };
+  EXPECT_EQ(with({"--format", "csv"}).out,
+            "sides,slope,miter_gauge,miter_gauge_from_square,mitered_tilt,butted_tilt,"
+            "within_reach\r\n"
+            "6,40,66.14,23.86,18.75,52.51,no\r\n"
+            "6,45,67.79,22.21,20.70,48.59,no\r\n"
+            "6,50,69.64,20.36,22.52,44.96,yes\r\n");
+  const std::string text = with({}).out;
+  EXPECT_EQ(text.rfind("For table-saw, a table saw: blade 45 left, gauge 60 each way\n\n", 0), 0u);
+  for (const char* line :
+       {"\n* past this saw's reach lying flat: sawcorner --saw gives the way round.\n",
+        "\n   40  52.51*\n   45  48.59*\n   50  44.96 \n", "\n   40  18.75 \n"})
+    EXPECT_NE(text.find(line), std::string::npos) << line << text;
+  const std::string svg = with({"--format", "svg"}).out;
+  EXPECT_NE(svg.find("<path class=\"curve past\""), std::string::npos);
+  EXPECT_TRUE(std::regex_search(svg, std::regex("<text class=\"past\" [^>]*>52.51</text>")));
+  std::size_t past_values = 0;
+  for (std::size_t at = svg.find("<text class=\"past\""); at != std::string::npos;
+       at = svg.find("<text class=\"past\"", at + 1))
+    ++past_values;
+  EXPECT_EQ(past_values, 2u);
+  EXPECT_EQ(chart({"--sides", "6", "--format", "svg"}).out.find("past"), std::string::npos);
+}
+
 const std::string cut_prompts =
     "SAW CUTS FOR POLYGONAL FORMS\n\n"
     "Units [mm] ? Number of sides [6] ? Slope from the horizontal [80 deg] ? Height [300 mm] ? "

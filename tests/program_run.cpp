@@ -3,12 +3,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
-#include <stdlib.h>
 #include <sys/wait.h>
 
-#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "scratch_folder.h"
 
 extern char** environ;
 
@@ -20,20 +20,6 @@ std::string slurp(const std::string& path) {
   text << in.rdbuf();
   return text.str();
 }
-
-/// A new folder under the test framework's temporary one, removed with everything in it.
-struct scratch_folder {
-  std::string path;
-  scratch_folder() {
-    std::string name = testing::TempDir() + "run_XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "no folder at " << name;
-    path = name + "/";
-  }
-  ~scratch_folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
 
 }  // namespace
 

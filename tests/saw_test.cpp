@@ -3,12 +3,12 @@
 #include "front/saw.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "scratch_folder.h"
 
 namespace {
 
@@ -199,22 +199,6 @@ TEST(BuiltInSaws, FiguresOfTheManuals) {
   EXPECT_STREQ(built_in_saw_names[1], "miter-saw");
 }
 
-/// A folder of this test's own under the framework's temporary one, removed with its files.
-struct scratch_folder {
-  std::string path;
-  scratch_folder() {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string name =
-        testing::TempDir() + test->test_suite_name() + "." + test->name() + "_XXXXXX";
-    if (mkdtemp(name.data()) == nullptr) ADD_FAILURE() << "no folder at " << name;
-    path = name + "/";
-  }
-  ~scratch_folder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-  }
-};
-
 /// The saw `name` names: its name and figures, or its refusal.
 std::string read_named(const std::string& name) {
   named_machine saw;
@@ -241,7 +225,9 @@ TEST(SawFile, ANameIsABuiltInSawOrAFile) {
       {bad, bad + ":3: Tilt to the left: from 0 to 90, not 95"},
       {large, large + ": larger than 64 KiB; a saw file is a few lines"},
       {folder.path + "none.toml",
-       "cannot read " + folder.path + "none.toml: No such file or directory"},
+       "cannot read " + folder.path +
+           "none.toml: No such file or directory; write table-saw, miter-saw or the path of a "
+           "saw file"},
       {folder.path, "cannot read " + folder.path + ": Is a directory"},
   };
   for (const auto& c : cases) EXPECT_EQ(read_named(c.name), c.read) << c.name;
