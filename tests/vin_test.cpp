@@ -437,11 +437,8 @@ TEST(Vline, PromptsAsVinAndGivesTheWholeLine) {
       {"s", 3.0, "mm", 40, "oak\n", "V [] ? ", "oak", answer::value, ""},  // a text's empty text
       {"le", 0.000123, "F", 40, "1e-3\n", "V [123 E-6 F] ? ", "1e-3", answer::value, ""},
       // A NUL in the line: no NUL-ended text hands it over whole, and the caller is told.
-      {"lf", 30.0, "", 40,
-       std::string("3\0"
-                   "000\n",
-                   5),
-       "V [30] ? ", "3", answer::no_value, ""},
+      {"lf", 30.0, "", 40, std::string{'3', '\0', '0', '0', '0'}, "V [30] ? ", "3",
+       answer::no_value, ""},
       {"%*d", 4.0, "", 40, "12\n", "V [VIN ERROR\n", "", answer::no_value, "12\n"},
       {"x", 4.0, "", 40, "12\n", "V [cf ERROR\nVIN ERROR\n", "", answer::no_value, "12\n"},
   };
