@@ -572,19 +572,25 @@ cell_text shown_cell(const row& r) {
   return shown;
 }
 
-void write_joint_text(std::FILE* out, const row_table& t, bool saw) {
+/// The width of the joints' columns: a saw's cells ("fence at 38.1234", "22.5 right (stop)")
+/// take wider ones, alike in every table and each at least a blank wider than its longest cell.
+int joint_column(const results& r) {
+  if (*r.saw == '\0') return 11;
+  int column = 16;
+  for (int i = 0; i < r.table_count; ++i)
+    for (int k = 0; k < r.tables[i].rows; ++k)
+      for (const row& cell : r.tables[i].cells[k])
+        if ((cell.use & in_text) != 0)
+          column = std::max(column, static_cast<int>(std::strlen(shown_cell(cell).text)) + 1);
+  return column;
+}
+
+void write_joint_text(std::FILE* out, const row_table& t, int column) {
+  constexpr int label = 36;
   if (t.note != nullptr) {
     std::fprintf(out, "\n%s\n", t.note);
     return;
   }
-  // A saw's cells ("fence at 38.1234", "22.5 right (stop)") take wider columns, each at least
-  // a blank wider than its longest cell.
-  const int label = 36;
-  int column = saw ? 16 : 11;
-  for (int k = 0; saw && k < t.rows; ++k)
-    for (const row& cell : t.cells[k])
-      if ((cell.use & in_text) != 0)
-        column = std::max(column, static_cast<int>(std::strlen(shown_cell(cell).text)) + 1);
   std::fprintf(out, "\n%-*s%*s%*s\n", label, t.caption, column, t.column_labels[0], column,
                t.column_labels[1]);
   for (int k = 0; k < t.rows; ++k) {
@@ -649,7 +655,8 @@ void write_corner(std::FILE* out, const results& r, corner_format format) {
   write_saw(out, r);
   std::fputs("TABLE SAW SETTINGS FOR ONE CORNER OF TWO BOARDS\n\n", out);
   std::fputs(r.measures, out);
-  for (int i = 0; i < r.table_count; ++i) write_joint_text(out, r.tables[i], *r.saw != '\0');
+  const int column = joint_column(r);
+  for (int i = 0; i < r.table_count; ++i) write_joint_text(out, r.tables[i], column);
   write_notes(out, r);
 }
 

@@ -13,6 +13,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 import xml.etree.ElementTree as ElementTree
 
 from programs import read_programs
@@ -29,11 +30,11 @@ def check(condition, message):
         failures.append(message)
 
 
-def run(program, answers="", args=(), status=0):
-    """What the program prints, on standard output or, where it is to refuse, on standard
-    error."""
+def run(program, answers="", args=(), status=0, folder=SOURCE):
+    """What the program prints, run in `folder` (the source tree, where the texts' examples
+    run), on standard output or, where it is to refuse, on standard error."""
     result = subprocess.run([program, *args], input=answers.encode(), capture_output=True,
-                            env={"PATH": "/usr/bin:/bin"}, check=False)
+                            env={"PATH": "/usr/bin:/bin"}, cwd=folder, check=False)
     if result.returncode != status:
         sys.exit(f"{program} {' '.join(args)} with {answers!r} ended with {result.returncode}, "
                  f"not {status}: {result.stderr!r}")
@@ -81,15 +82,26 @@ def readme_section(text, heading):
     return words(re.sub(r"\*\*|\*|`", "", text[start:end]))
 
 
-def manual_examples(source):
-    """The lines of the manual's example displays, with groff's escapes undone."""
-    lines = []
+def manual_displays(source):
+    """The manual's example displays, each its lines with groff's escapes undone."""
+    displays = []
     for block in re.findall(r"^\.EX\n(.*?)^\.EE\n", source, re.M | re.S):
+        lines = []
         for line in block.splitlines():
             for escape, plain in ((r"\(aq", "'"), (r"\-", "-"), (r"\e", "\\"), (r"\&", "")):
                 line = line.replace(escape, plain)
             lines.append(line)
-    return lines
+        displays.append(lines)
+    return displays
+
+
+def is_saw_file(lines):
+    return bool(lines) and lines[0].startswith("kind = ")
+
+
+def manual_examples(source):
+    """The lines of the manual's example displays that show what a program prints."""
+    return [line for lines in manual_displays(source) if not is_saw_file(lines) for line in lines]
 
 
 def readme_examples(source):
@@ -108,7 +120,18 @@ outputs = [
     run(SAWCORNER, args=["--slope", "60,75"]), run(SAWCORNER, args=["--angle", "92", "--slope", "90"]),
     run(SAWCORNER, args=["--crown", "38"]),
     run(SAWCHART, args=["--crown", "38,45", "--corners", "86:94:1"]),
+    run(SAWCORNER, args=["--angle", "92", "--slope", "90", "--saw", "miter-saw"]),
+    run(SAWCORNER, args=["--crown", "38", "--angle", "45", "--saw", "miter-saw"], status=1),
+    run(SAWCORNER, args=["--sides", "6", "--slope", "22.5", "--saw", "table-saw", "--format", "csv"]),
+    run(SAWCORNER, args=["--sides", "8", "--slope", "60", "--saw", "examples/saws/my-saw.toml",
+                         "--format", "csv"]),
 ]
+# A saw file with a reach past a quarter turn on its third line, as the texts show its refusal.
+with tempfile.TemporaryDirectory() as folder:
+    with open(os.path.join(folder, "my-saw.toml"), "w", encoding="utf-8") as f:
+        f.write('kind = "table saw"\n[tilt]\nleft = 95\n')
+    bad_saw = run(SAWCORNER, args=["--saw", "my-saw.toml"], status=2, folder=folder)
+    outputs.append(bad_saw)
 printed_lines = {line for out in outputs for line in out.splitlines()}
 printed_prompts = "".join(outputs)
 
@@ -239,10 +262,18 @@ corner_texts = {
                     manual_corner_facts),
     "README.md": (readme_section(read("README.md"), "## Any corner"), corner_facts),
 }
+# The built-in saws' figures as the code holds them.
+saw_code = read("front/saw.cpp")
+built_ins = saw_code[saw_code.index("built_ins[] = {"):]
+built_ins = built_ins[:built_ins.index("};")]
+# The saw file the manual shows, every key at its default.
+saw_files = [lines for lines in manual_displays(read("docs/sawcorner.1")) if is_saw_file(lines)]
+saw_figures = built_ins + " ".join(line for lines in saw_files for line in lines)
+
 for where, (text, facts) in corner_texts.items():
     for fact in facts:
         check(fact in text, f"{where} does not say: {fact}")
-    known = set(re.findall(r"\d+\.\d+", " ".join(facts) + " ".join(outputs)))
+    known = set(re.findall(r"\d+\.\d+", " ".join(facts) + " ".join(outputs) + saw_figures))
     for number in re.findall(r"\d+\.\d+", text):
         check(number in known, f"{where}: {number} comes from no program and no computation")
 
@@ -312,6 +343,32 @@ drawn = [element for element in pictures.get("docs/angles.svg", [])
 check(drawn and drawn[0].tag == SVG + "rect" and drawn[0].get("class") == "card"
       and re.search(r"\.card \{ fill: #", read("docs/angles.svg")) is not None,
       "docs/angles.svg does not lie on an opaque card")
+
+# The saw files the texts show: the manual's, every key at its default, reads as a file of its
+# kind alone; the README's is the example file.
+def corner_on(saw_text, *corner):
+    with tempfile.TemporaryDirectory() as folder:
+        with open(os.path.join(folder, "saw.toml"), "w", encoding="utf-8") as f:
+            f.write(saw_text)
+        return run(SAWCORNER, args=[*corner, "--saw", "saw.toml", "--format", "csv"], folder=folder)
+
+
+check(len(saw_files) == 1, "sawcorner.1 shows no saw file")
+for lines in saw_files:
+    for corner in (("--sides", "6", "--slope", "22.5"), ("--sides", "8", "--slope", "60"),
+                   ("--sides", "3", "--slope", "10")):
+        check(corner_on("\n".join(lines) + "\n", *corner) == corner_on(lines[0] + "\n", *corner),
+              f"sawcorner.1's saw file is not the defaults for {' '.join(corner)}")
+readme = read("README.md")
+toml_blocks = re.findall(r"^```toml\n(.*?)^```\n", readme, re.M | re.S)
+check(toml_blocks == [read("examples/saws/my-saw.toml")],
+      "README.md does not show examples/saws/my-saw.toml as it stands")
+refused_line = bad_saw.strip()[len("sawcorner: "):]
+check(refused_line in words(readme), f"README.md does not say: {refused_line}")
+own_saw = readme_section(readme, "## Your own saw")
+known = set(re.findall(r"\d+\.\d+", " ".join(outputs) + built_ins))
+for number in re.findall(r"\d+\.\d+", own_saw):
+    check(number in known, f"README.md, Your own saw: {number} comes from no program")
 
 for failure in failures:
     print(failure)
