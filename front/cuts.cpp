@@ -213,7 +213,8 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   add_row(boards, setting_row("edge_bevel", "Edge bevel (top and bottom)", c.edge_bevel));
   // The edges' bevel past the saw's reach: a rip along the board, which takes no miter gauge.
   // The bottom edge leaves the inside face the longer, the top edge the outside face.
-  if (saw != nullptr) {
+  // A miter saw crosscuts only: the edges are ripped on another saw, which it does not describe.
+  if (saw != nullptr && saw->saw.kind == machine_kind::table_saw) {
     const dial_reading bevel = read_tilt_on(saw->saw, c.edge_bevel);
     add_row(boards, make_row("dial_edge_bevel", "Edge bevel on this saw", "", bevel.set, in_words,
                              "%s%s", dial_words(bevel, saw->saw.tilt).text,
