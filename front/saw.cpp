@@ -62,14 +62,14 @@ const field saw_fields[saw_field::count] = {
     {.name = "tilt-stops",
      .label = "Tilt stops",
      .noun = "a list of stops",
-     .hint = "where the tilt stops (its detents), degrees from vertical, such as 0,45",
+     .hint = "where the tilt stops (its detents), as its scale reads them, such as 0,45",
      .kind = quantity::angle,
      .form = shape::list,
      .most_items = machine_scale::most_stops,
      .items = "stops",
      .limits = reach,
      .fallback = "0,45",
-     .example = "degrees from vertical such as 0,45"},
+     .example = "readings of its scale such as 0,45"},
     {.name = "miter-left",
      .label = "Miter to the left",
      .noun = "an angle",
@@ -107,7 +107,7 @@ const field saw_fields[saw_field::count] = {
     {.name = "miter-stops",
      .label = "Miter stops",
      .noun = "a list of stops",
-     .hint = "where the miter stops (its detents), degrees from square each way, such as "
+     .hint = "where the miter stops (its detents), as its scale reads them each way, such as "
              "0,22.5,45",
      .kind = quantity::angle,
      .form = shape::list,
@@ -115,7 +115,7 @@ const field saw_fields[saw_field::count] = {
      .items = "stops",
      .limits = reach,
      .fallback = "0,22.5,45",
-     .example = "degrees from square such as 0,22.5,45"},
+     .example = "readings of its scale such as 0,22.5,45"},
 };
 
 namespace {

@@ -117,7 +117,7 @@ TEST(SawFile, BadFilesAreRefusedInOneLineAtTheirLine) {
        "my-saw.toml:3: Tilt to the left: 'nan' is not an angle; write degrees from vertical, "
        "such as 45"},
       {"kind = \"table saw\"\n[tilt]\nstops = []\n",
-       "my-saw.toml:3: Tilt stops: empty; write degrees from vertical such as 0,45"},
+       "my-saw.toml:3: Tilt stops: empty; write readings of its scale such as 0,45"},
       {"kind = \"table saw\"\n[tilt]\nstops = [0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16]\n",
        "my-saw.toml:3: Tilt stops: at most 16 stops, not 0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"},
       // The first fault by its line, whatever the order of the tables.
