@@ -29,6 +29,7 @@
 #include "saw/cut_list.h"
 #include "saw/placing.h"
 #include "saw/saw_angles.h"
+#include "saw/settings_text.h"
 #include "web/pictures.h"
 
 namespace {
@@ -128,6 +129,67 @@ void add_value(view_output& out, const row& r, const char* figure, const char* o
   std::fputc('}', f);
 }
 
+/// The words that start each setting's line on the user's saw.
+constexpr const char* on_my_saw = "On my saw: ";
+
+/// A dial as a setting's line says it: "5.5 right", "45.0 left (stop)", or the word of its
+/// zero, "square" or "upright", where it is set to none.
+void append_dial(char* text, std::size_t size, const dial_reading& d, const machine_scale& s,
+                 const char* at_zero) {
+  if (d.side == saw_side::none)
+    append_text(text, size, "%s", at_zero);
+  else
+    append_text(text, size, "%s%s", dial_words(d, s).text, d.at_stop ? " (stop)" : "");
+}
+
+/// Room for a setting's line on the user's saw: the words and three dials, or the line that
+/// says what a cut needs (message_size) and its words.
+constexpr std::size_t on_saw_size = message_size + 32;
+
+/// The settings' lines on the user's saw, one for each card: the gauge as a board lying flat
+/// sets it, which either corner cut so shares (none where the saw makes neither corner); each
+/// corner's tilt and how its board is held, with the gauge where that corner sets it otherwise
+/// (on edge, against a sled's fence), or what the corner needs where the saw makes it no way.
+void settings_on_saw(const saw_settings& s, const machine& m, char (&lines)[3][on_saw_size]) {
+  const bool table = m.kind == machine_kind::table_saw;
+  const placed_cut cuts[2] = {place_board_cut({s.miter_gauge, s.mitered_tilt}, m),
+                              place_board_cut({s.miter_gauge, s.butted_tilt}, m)};
+  const placed_cut* flat = cuts[0].how == holding::flat   ? &cuts[0]
+                           : cuts[1].how == holding::flat ? &cuts[1]
+                                                          : nullptr;
+  char gauge[on_saw_size] = "";
+  if (flat != nullptr) append_dial(gauge, sizeof gauge, flat->miter, m.miter, "square");
+  std::snprintf(lines[0], on_saw_size, "%s", on_my_saw);
+  if (flat != nullptr)
+    append_text(lines[0], on_saw_size, "%s", gauge);
+  else if (cuts[0].how == holding::none && cuts[1].how == holding::none)
+    append_text(lines[0], on_saw_size, "none");
+  else
+    append_text(lines[0], on_saw_size, "no corner lies flat; each tilt below says its %s",
+                table ? "gauge" : "miter");
+  for (int k = 0; k < 2; ++k) {
+    const placed_cut& p = cuts[k];
+    char* line = lines[k + 1];
+    std::snprintf(line, on_saw_size, "%s", on_my_saw);
+    if (p.how == holding::none) {
+      append_text(line, on_saw_size, "none (%s)", needs_line(nullptr, p, m).text);
+      continue;
+    }
+    append_dial(line, on_saw_size, p.tilt, m.tilt, "upright");
+    append_text(line, on_saw_size, ", %s", method_word(p.how));
+    if (p.how == holding::sled || p.how == holding::sled_on_edge) {
+      // A sled's fence is set to the gauge's angle from the blade, with no scale of the saw's.
+      append_text(line, on_saw_size, ", fence at %.*f", setting_decimals,
+                  shown_setting(p.fence, setting_decimals));
+      continue;
+    }
+    char own[on_saw_size] = "";
+    append_dial(own, sizeof own, p.miter, m.miter, "square");
+    if (std::strcmp(own, gauge) != 0)
+      append_text(line, on_saw_size, ", %s %s", table ? "gauge" : "miter", own);
+  }
+}
+
 void settings_view(view_output& out, const entries& e) {
   std::int16_t sides = 0;
   double slope = 0;
@@ -140,20 +202,8 @@ void settings_view(view_output& out, const entries& e) {
   settings_results(s, rows);
   const row_table& t = rows.tables[0];
   const char* butted_face = butted_outside_longer(s) ? "outside face up" : "inside face up";
-  // On the user's saw: the gauge and each corner's tilt as it sets them, and how it holds them.
-  char on_saw[3][160] = {};
-  if (on_a_saw) {
-    const placed_cut mitered = place_board_cut({s.miter_gauge, s.mitered_tilt}, saw.saw);
-    const placed_cut butted = place_board_cut({s.miter_gauge, s.butted_tilt}, saw.saw);
-    const auto held = [&](char(&text)[160], const placed_cut& p, const dial_reading& d,
-                          const machine_scale& scale) {
-      std::snprintf(text, sizeof text, "my saw: %s%s, %s", dial_words(d, scale).text,
-                    d.at_stop ? " (stop)" : "", method_word(p.how));
-    };
-    held(on_saw[0], mitered, mitered.miter, saw.saw.miter);
-    held(on_saw[1], mitered, mitered.tilt, saw.saw.tilt);
-    held(on_saw[2], butted, butted.tilt, saw.saw.tilt);
-  }
+  char on_saw[3][on_saw_size] = {};
+  if (on_a_saw) settings_on_saw(s, saw.saw, on_saw);
   for (int k = 0; k < t.rows; ++k) {
     const row& r = t.cells[k][0];
     text_stream picture;
@@ -165,16 +215,27 @@ void settings_view(view_output& out, const entries& e) {
   }
 }
 
-/// The saw view: the saw its fields describe, in one line, as every view says it.
+/// The saw view: the saw its fields describe, in one line, as every view says it ("saw").
 void saw_view(view_output& out, const entries& e) {
   static named_machine saw;
   bool named = false;
-  if (!saw_of(out, e, saw, named) || !named) {
-    if (!named)
-      refuse_entry(out.refused, "kind", false, said("Kind", "empty; write table saw or miter saw"));
-    return;
+  if (saw_of(out, e, saw, named) && !named)
+    refuse_entry(out.refused, "kind", false, said("Kind", "empty; write table saw or miter saw"));
+}
+
+/// A dial's mark (at a stop, at square, upright) stands in its cell's aside, which has no CSV
+/// column and which the text shows in parentheses: in the JSON it is the cell's second text,
+/// named "dial_mark".
+void name_dial_marks(results& r) {
+  for (int i = 0; i < r.table_count; ++i) {
+    row_table& t = r.tables[i];
+    for (int k = 0; k < t.rows; ++k) {
+      bool marked = false;
+      for (int c = 0; c < t.columns; ++c)
+        marked = marked || (t.cells[k][c].aside_key == nullptr && *t.cells[k][c].aside != '\0');
+      for (int c = 0; marked && c < t.columns; ++c) t.cells[k][c].aside_key = "dial_mark";
+    }
   }
-  add_value(out, make_row("saw", "The saw", "", NAN, in_words, "%s", line_for(saw).text), "");
 }
 
 void cuts_view(view_output& out, const entries& e) {
@@ -184,6 +245,7 @@ void cuts_view(view_output& out, const entries& e) {
   bool on_a_saw = false;
   if (!saw_of(out, e, saw, on_a_saw) || !read_cuts(e, f, unit, out.refused)) return;
   cut_list_results(f, cut_list_for(f), *unit, on_a_saw ? &saw : nullptr, out.shown);
+  name_dial_marks(out.shown);
   out.has_results = true;
 }
 
@@ -232,6 +294,7 @@ void corner_view(view_output& out, const entries& e) {
       return refuse_entry(out.refused, "corner", true, cannot);
     corner_results(asked.boards, cuts, asked.decimals, own, asked.sides, out.shown);
   }
+  name_dial_marks(out.shown);
   out.has_results = true;
 }
 
@@ -291,6 +354,65 @@ const char* kind_name(const field& f) {
   return "text";
 }
 
+/// A saw's figure, within a quarter turn, as the fewest decimals that read back the same: "45",
+/// "22.5", "33.9".
+void append_number(char* text, std::size_t size, double value) {
+  char shortest[32];
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::snprintf(shortest, sizeof shortest, "%.*f", decimals, value);
+    if (std::strtod(shortest, nullptr) == value) break;
+  }
+  append_text(text, size, "%s", shortest);
+}
+
+/// Room for a saw field's entry: a list's most stops, each in 24 bytes and a comma.
+constexpr std::size_t saw_entry_size = machine_scale::most_stops * 25 + 1;
+
+/// Field `name` of saw `m` as it is typed in its entry: "table saw", "45", "0,22.5,45".
+void append_saw_entry(char* text, std::size_t size, const machine& m, saw_field::name name) {
+  const auto word = [&](std::size_t choice) {
+    append_text(text, size, "%s", saw_fields[name].choices[choice].word);
+  };
+  const auto stops = [&](const machine_scale& s) {
+    for (int i = 0; i < s.stop_count; ++i) {
+      if (i > 0) append_text(text, size, ",");
+      append_number(text, size, s.stops[i]);
+    }
+  };
+  switch (name) {
+    case saw_field::kind: return word(m.kind == machine_kind::miter_saw ? 1U : 0U);
+    case saw_field::tilt_left: return append_number(text, size, m.tilt.left);
+    case saw_field::tilt_right: return append_number(text, size, m.tilt.right);
+    case saw_field::tilt_scale: return word(m.tilt_reads == tilt_zero::table ? 1U : 0U);
+    case saw_field::tilt_step: return append_number(text, size, m.tilt.step);
+    case saw_field::tilt_stops: return stops(m.tilt);
+    case saw_field::miter_left: return append_number(text, size, m.miter.left);
+    case saw_field::miter_right: return append_number(text, size, m.miter.right);
+    case saw_field::miter_scale: return word(m.miter_reads == miter_zero::blade ? 1U : 0U);
+    case saw_field::miter_step: return append_number(text, size, m.miter.step);
+    case saw_field::miter_stops: return stops(m.miter);
+  }
+}
+
+/// Writes a saw field's entry for each built-in saw, by its name: {"table-saw": "45", ...}, so
+/// that the page starts a saw from one of them; {} for any other field.
+void write_built_ins(std::FILE* out, const field& f) {
+  std::fputc('{', out);
+  for (int i = 0; i < saw_field::count; ++i) {
+    if (&saw_fields[i] != &f) continue;
+    for (std::size_t b = 0; b < std::size(built_in_saw_names); ++b) {
+      char text[saw_entry_size] = "";
+      append_saw_entry(text, sizeof text, *built_in_saw(built_in_saw_names[b]),
+                       static_cast<saw_field::name>(i));
+      if (b > 0) std::fputc(',', out);
+      write_json_string(out, built_in_saw_names[b]);
+      std::fputc(':', out);
+      write_json_string(out, text);
+    }
+  }
+  std::fputc('}', out);
+}
+
 void write_field(std::FILE* out, const field& f) {
   const auto member = [out](const char* name, const char* text) {
     std::fputc(',', out);
@@ -317,7 +439,9 @@ void write_field(std::FILE* out, const field& f) {
     if (c > 0) std::fputc(',', out);
     write_json_string(out, f.choices[c].word);
   }
-  std::fputs("]}", out);
+  std::fputs("],\"built_in\":", out);
+  write_built_ins(out, f);
+  std::fputc('}', out);
 }
 
 char* input = nullptr;

@@ -19,12 +19,15 @@ char* saw_entries(std::size_t size);
 /// "label", "text", "unit", "figure", "on_saw"}], "tables": [...] (front/rows.h), "notes":
 /// [text], "figure": svg, "measures": text, "saw": the user's saw in one line} as the view has
 /// them. Every view reads the user's saw from the saw's fields (front/saw.h) among its entries,
-/// where they name its kind; the view "saw" reads that alone.
+/// where they name its kind; then each setting's "on_saw" says it on that saw, and a dial's
+/// mark in a table (at a stop, at square) is its cell's second text, "dial_mark". The view
+/// "saw" reads the saw alone and gives its line.
 const char* saw_results();
 
 /// Every view's fields, as the page's form is laid out from them when it is built: {view:
 /// [{"name", "label", "hint", "kind", "items", "default", "defaults": {unit: text}, "choices":
-/// [word]}]}.
+/// [word], "built_in": {saw: text}}]}, a saw field's "built_in" its entry for each built-in
+/// saw by name ("table-saw").
 const char* saw_field_tables();
 
 }  // extern "C"

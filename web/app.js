@@ -5,6 +5,7 @@
 
 const views = [...document.querySelectorAll('[data-view]')].map((section) => section.dataset.view);
 const status = document.getElementById('status');
+const useSaw = document.getElementById('use-saw');
 let core = null;
 let committed = '';  // the query of the history entry that the page stands on
 let firstResult = true;
@@ -128,9 +129,35 @@ function queryOf(view) {
   return `?${parts.join('&')}`;
 }
 
+/// Whether a query names any of the saw's fields: a link that carries a saw.
+function namesSaw(params) {
+  return fields('saw').some((field) => params.has(field.name));
+}
+
+/// The entries of built-in saw `name` ("table-saw"), as a query gives them: each saw field's
+/// own entry for it, which the page was laid out with.
+function builtInSaw(name) {
+  const params = new Map();
+  for (const field of section('saw').querySelectorAll('[data-built-in]')) {
+    const text = JSON.parse(field.dataset.builtIn)[name];
+    params.set(field.name, { text, items: [text] });
+  }
+  return params;
+}
+
+/// The saw's fields are the user's saw, kept in this browser as the query of its view: a query
+/// that names none of them shows the saw kept, or where none is, the first built-in saw.
+function sawParams(params) {
+  if (namesSaw(params)) return params;
+  const kept = localStorage.getItem('saw');
+  if (kept !== null) return queryEntries(kept);
+  return builtInSaw(section('saw').querySelector('[data-start-from]').dataset.startFrom);
+}
+
 /// Puts the query's values into the view's fields; a field the query leaves out keeps its
 /// default, a length its default in the units.
 function fillFields(view, params) {
+  if (view === 'saw') params = sawParams(params);
   pickRadios(view, params);
   choose(view);
   const units = section(view).querySelector('[name="units"]');
@@ -169,7 +196,7 @@ function remember(event) {
 
 function showView(view) {
   for (const name of views) section(name).hidden = name !== view;
-  for (const link of document.querySelectorAll('[data-view-link]')) {
+  for (const link of document.querySelectorAll('nav [data-view-link]')) {
     if (link.dataset.viewLink === view) {
       link.setAttribute('aria-current', 'page');
       link.scrollIntoView({ block: 'nearest', inline: 'nearest' });
@@ -205,6 +232,12 @@ function settingCard(value) {
   unit.textContent = ` ${value.unit}`;
   reading.append(number, unit);
   card.append(label, reading);
+  if (value.on_saw) {
+    // The setting as the user's saw sets it, under its reading.
+    const onSaw = Object.assign(document.createElement('p'), { className: 'on-saw', textContent: value.on_saw });
+    onSaw.dataset.onSaw = value.name;
+    card.append(onSaw);
+  }
   card.insertAdjacentHTML('beforeend', value.figure);
   return card;
 }
@@ -241,11 +274,12 @@ function resultTable(table) {
         const value = document.createElement('output');
         value.dataset.value = row.names[i];
         value.textContent = text;
-        if (i > 0 && row.names[i] === 'sixty_fourths') {
-          // The fraction in its parentheses, all in the aside's type.
+        if (i > 0 && ['sixty_fourths', 'dial_mark'].includes(row.names[i])) {
+          // The fraction, or a dial's mark (at a stop, or set to none: square, upright), in its
+          // parentheses, all in the aside's type.
           const aside = Object.assign(document.createElement('span'), { className: 'aside' });
           aside.append('(', value, ')');
-          cell.append(' ', aside);
+          cell.append(texts[0] === '' ? '' : ' ', aside);
           return;
         }
         cell.append(i > 0 ? ' ' : '', value);
@@ -308,12 +342,64 @@ function entriesOf(view) {
   return entries;
 }
 
+/// The first result in the page, and then on the screen: a task queued from the frame that
+/// draws it runs once the frame is painted (bench/web_budget.mjs).
+function markFirstResult() {
+  if (!firstResult) return;
+  firstResult = false;
+  performance.mark('first-result');
+  requestAnimationFrame(() => setTimeout(() => performance.mark('first-result-shown')));
+}
+
+/// The user's saw's entries, which every other view sends with its own while the saw is in
+/// use and its fields read; none while it is not, or with the line that says why it is left
+/// out.
+function sawOf(view) {
+  if (view === 'saw' || !useSaw.checked) return { entries: [] };
+  const entries = entriesOf('saw').slice(1);
+  const refused = Object.values(core([['view', 'saw'], ...entries]).errors);
+  return refused.length > 0 ? { entries: [], left: `My saw is left out: ${refused[0]}` } : { entries };
+}
+
+/// The line that says which saw a view's results are for, a link to the saw's view.
+function sawLine(text) {
+  const link = Object.assign(document.createElement('a'), { href: '?view=saw', textContent: text });
+  link.dataset.viewLink = 'saw';
+  link.addEventListener('click', openView);
+  const line = Object.assign(document.createElement('p'), { className: 'saw-line' });
+  line.append(link);
+  return line;
+}
+
+/// The saw's view: its line, and a link that carries it to another browser. Its fields, as
+/// they stand, are kept as the user's saw.
+function showSaw(answer) {
+  const results = section('saw').querySelector('[data-results]');
+  localStorage.setItem('saw', queryOf('saw'));
+  showErrors('saw', answer.errors);
+  if (Object.keys(answer.errors).length > 0) {
+    results.replaceChildren();
+    status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
+    return;
+  }
+  const line = Object.assign(document.createElement('p'), { className: 'saw-line', textContent: answer.saw });
+  line.dataset.saw = '';
+  const link = Object.assign(document.createElement('a'), { href: queryOf('saw'), textContent: 'A link to this saw' });
+  link.dataset.sawLink = '';
+  results.replaceChildren(line, Object.assign(document.createElement('p'), { className: 'actions' }));
+  results.lastChild.append(link);
+  status.textContent = answer.saw;
+  markFirstResult();
+}
+
 /// Works out the view from its fields and shows the results, or the messages and none.
 function compute(view) {
   const results = section(view).querySelector('[data-results]');
   if (!results || !core) return;
   choose(view);
-  const answer = core(entriesOf(view));
+  const saw = sawOf(view);
+  const answer = core([...entriesOf(view), ...saw.entries]);
+  if (view === 'saw') return showSaw(answer);
   showErrors(view, answer.errors);
   if (Object.keys(answer.errors).length > 0) {
     results.replaceChildren();
@@ -336,18 +422,13 @@ function compute(view) {
     results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note.replace(/\n/g, ' ') }));
   }
   if (answer.figure) results.append(...chartFigure(answer.figure));
+  if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
   const first = answer.values[0] ?? answer.tables[0]?.rows[0];
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
     : first ? `The settings are worked out: ${first.label} ${first.cells[0][0]} ${first.unit}.`
       : 'The chart is drawn.';
-  // The first result in the page, and then on the screen: a task queued from the frame that
-  // draws it runs once the frame is painted (bench/web_budget.mjs).
-  if (firstResult) {
-    firstResult = false;
-    performance.mark('first-result');
-    requestAnimationFrame(() => setTimeout(() => performance.mark('first-result-shown')));
-  }
+  markFirstResult();
 }
 
 /// Shows the page as the address says: the view, its fields, its results.
@@ -389,6 +470,15 @@ function openView(event) {
 }
 
 for (const link of document.querySelectorAll('[data-view-link]')) link.addEventListener('click', openView);
+useSaw.checked = localStorage.getItem('use-saw') === 'on';
+useSaw.addEventListener('change', () => localStorage.setItem('use-saw', useSaw.checked ? 'on' : 'off'));
+for (const button of document.querySelectorAll('[data-start-from]')) {
+  button.addEventListener('click', () => {
+    fillFields('saw', builtInSaw(button.dataset.startFrom));
+    compute('saw');
+    onChange();
+  });
+}
 for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIndex = -1;
 for (const form of document.querySelectorAll('form.fields')) {
   form.addEventListener('input', onInput);
@@ -421,7 +511,15 @@ if ('serviceWorker' in navigator) {
 for (const view of views) if (section(view).querySelector('form')) fillFields(view, new Map());
 showAddress();
 core = await loadCore();
+// A link to the saw's view that carries a saw other than the one kept makes it the user's saw,
+// in use.
+const keptSaw = localStorage.getItem('saw');
 showAddress();
+const linked = queryEntries(location.search);
+if (currentView(linked) === 'saw' && namesSaw(linked) && queryOf('saw') !== keptSaw) {
+  useSaw.checked = true;
+  localStorage.setItem('use-saw', 'on');
+}
 committed = currentQuery();
 history.replaceState(null, '', committed);
 

@@ -29,6 +29,16 @@ MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
 INPUT_MODES = {"count": "numeric", "angle": "decimal"}
 FIELD = re.compile(r"<!-- field (\S+) (\S+) -->")
 CHOICE = re.compile(r"<!-- choice (\S+) (\S+) (.+?) : (.+?) -->")
+# The buttons that start a saw from the built-in ones, named by a view's field whose entries
+# for them are their kinds' words.
+BUILT_INS = re.compile(r"<!-- built-ins (\S+) (\S+) -->")
+
+
+def built_in(field):
+    """A saw field's entry for each built-in saw, which the page starts a saw from."""
+    if not field["built_in"]:
+        return ""
+    return f" data-built-in='{html.escape(json.dumps(field['built_in']), quote=False)}'"
 
 
 def text_field(view, field, ident, value, extra=""):
@@ -54,10 +64,12 @@ def field_html(view, field):
         return (f'<div class="field"><label class="check"><input id="{ident}" name="{name}" '
                 f'type="checkbox" value="1"> {label}</label></div>\n')
     if kind == "choice":
+        # A word of two ("table saw") is one in its radio's id.
         radios = "".join(
-            f'  <label class="check"><input id="{ident}-{word}" type="radio" name="{name}" '
-            f'value="{word}"{" checked" if word == field["default"] else ""}> '
-            f'{html.escape(word.capitalize())}</label>\n' for word in field["choices"])
+            f'  <label class="check"><input id="{ident}-{word.replace(" ", "-")}" type="radio" '
+            f'name="{name}" value="{word}"{" checked" if word == field["default"] else ""}'
+            f'{built_in(field)}> {html.escape(word.capitalize())}</label>\n'
+            for word in field["choices"])
         return (f'<fieldset class="field choice" aria-describedby="{ident}-hint">\n'
                 f'  <legend>{label}</legend>\n{hint}{radios}{error}</fieldset>\n')
     if kind == "pair":
@@ -76,6 +88,7 @@ def field_html(view, field):
         extra = f" data-defaults='{html.escape(json.dumps(defaults), quote=False)}'"
     if kind == "unit":
         extra = ' data-remembered="1"'
+    extra += built_in(field)
     return (f'<div class="field">\n  <label for="{ident}">{label}</label>\n{hint}  '
             f'{text_field(view, field, ident, value, extra)}\n{error}</div>\n')
 
@@ -95,18 +108,28 @@ def choice_html(view, group, ways, legend, fields):
             + "".join(radios) + "</fieldset>\n")
 
 
+def built_ins_html(kinds):
+    """A button for each built-in saw, by the word of its kind ("Table saw as built in"), that
+    fills the view's fields with that saw's entries."""
+    return "".join(
+        f'<button type="button" data-start-from="{name}">'
+        f'{html.escape(word.capitalize())} as built in</button>\n'
+        for name, word in kinds["built_in"].items())
+
+
 def lay_out_fields(text, tables):
     def named(view):
         return {field["name"]: field for field in tables[view]}
 
-    def field(match):
+    def looked_up(match):
         view, name = match.groups()
         if name not in named(view):
             sys.exit(f"build_page.py: the module has no field '{name}' in the view '{view}'")
-        return field_html(view, named(view)[name])
+        return view, named(view)[name]
 
     text = CHOICE.sub(lambda m: choice_html(*m.groups(), named(m.group(1))), text)
-    return FIELD.sub(field, text)
+    text = BUILT_INS.sub(lambda m: built_ins_html(looked_up(m)[1]), text)
+    return FIELD.sub(lambda m: field_html(*looked_up(m)), text)
 
 
 def main(source, manual, site, fields):

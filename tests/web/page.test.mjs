@@ -2,10 +2,12 @@
 // same answers, refused entries against the commands' refusals, one table of awkward entries in
 // every kind of field, the lengths' defaults in each unit, the first answer on a phone's first
 // screen, links and history, offline, the keyboard, the WCAG 2.1 AA scan, phone and desktop
-// sizes; with screenshots and the printed chart to look at.
+// sizes; the user's own saw kept, carried by a link, and read by every view as the commands read
+// a saw file; with screenshots and the printed chart to look at.
 import assert from 'node:assert/strict';
-import { mkdirSync, readFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
@@ -78,8 +80,8 @@ async function chartText(page) {
 
 /// sawcuts' list after its prompts: the lines "LABEL = VALUE UNIT (FRACTION)", and the rest of
 /// each paragraph (headings, sentences, notes) with its line ends turned into spaces.
-function sawcutsList(answers) {
-  const printed = run(programs.sawcuts, [], answers);
+function sawcutsList(answers, args = []) {
+  const printed = run(programs.sawcuts, args, answers);
   assert.equal(printed.status, 0, `sawcuts ${JSON.stringify(answers)}: ${printed.stderr}`);
   const list = printed.stdout.slice(printed.stdout.indexOf('\nUnits = ') + 1);
   const rows = [];
@@ -94,7 +96,8 @@ function sawcutsList(answers) {
 }
 
 /// The cut list as the page shows it: each row of its tables in sawcuts' form, from the row's
-/// label, its value's output, its unit and the output of its sixty-fourths, and as it reads;
+/// label, its value's output, its unit and the output of its sixty-fourths or a dial's mark,
+/// and as it reads;
 /// its headings, sentences and notes; its tables by name.
 async function shownList(page) {
   return page.$eval('[data-view="cuts"] [data-results]', (results) => ({
@@ -102,10 +105,10 @@ async function shownList(page) {
     tables: [...results.querySelectorAll('table')].map((t) => t.dataset.part ?? `joint ${t.dataset.joint}`),
     rows: [...results.querySelectorAll('tr')].filter((tr) => tr.querySelector('th[scope="row"]')).map((tr) => {
       const cell = tr.querySelector('td');
-      const value = cell.querySelector('output[data-value]:not([data-value="sixty_fourths"])');
+      const value = cell.querySelector('output[data-value]:not(:is([data-value="sixty_fourths"], [data-value="dial_mark"]))');
       const unit = cell.querySelector('.unit')?.textContent.trim();
-      const fraction = cell.querySelector('output[data-value="sixty_fourths"]')?.textContent;
-      return `${tr.querySelector('th').textContent} = ${value?.textContent}${unit ? ` ${unit}` : ''}${fraction ? ` (${fraction})` : ''}`;
+      const aside = cell.querySelector('output:is([data-value="sixty_fourths"], [data-value="dial_mark"])')?.textContent;
+      return `${tr.querySelector('th').textContent} = ${value?.textContent}${unit ? ` ${unit}` : ''}${aside ? `${value?.textContent ? ' ' : ''}(${aside})` : ''}`;
     }),
     texts: [...results.querySelectorAll('tr')].filter((tr) => tr.querySelector('th[scope="row"]'))
       .map((tr) => `${tr.querySelector('th').textContent} = ${tr.querySelector('td').textContent}`),
@@ -114,12 +117,12 @@ async function shownList(page) {
   }));
 }
 
-/// The page's cut list is sawcuts' for the same answers: the same rows, and every sentence of
-/// sawcuts' text once in the page's words, nothing left over.
-async function expectCutList(page, answers) {
+/// The page's cut list is sawcuts' for the same answers (and options): the same rows, and every
+/// sentence of sawcuts' text once in the page's words, nothing left over.
+async function expectCutList(page, answers, args = []) {
   const shown = await shownList(page);
-  const printed = sawcutsList(answers);
-  const what = `sawcuts ${JSON.stringify(answers)}`;
+  const printed = sawcutsList(answers, args);
+  const what = `sawcuts ${args.join(' ')} ${JSON.stringify(answers)}`;
   assert.equal(shown.name, 'cut_list');
   assert.deepEqual(shown.tables, ['settings', 'boards', 'joint mitered', 'joint butted', 'measures'], what);
   assert.deepEqual([...shown.rows].sort(), [...printed.rows].sort(), what);
@@ -561,27 +564,220 @@ describe('The cut list\'s lengths', () => {
 });
 
 // ---------------------------------------------------------------------------------------------
+// The user's own saw.
+
+// A table saw unlike either built-in one: its blade tilts to 47, its gauge turns further left
+// than right, reads 90 at a square cut and is set to whole degrees.
+const mySaw = {
+  kind: 'table saw', 'tilt-left': '47', 'tilt-right': '0', 'tilt-step': '0.5', 'tilt-stops': '0,45',
+  'tilt-scale': 'vertical', 'miter-left': '60', 'miter-right': '50', 'miter-step': '1',
+  'miter-stops': '0,22.5,45', 'miter-scale': 'blade',
+};
+
+/// Types saw `saw` into the My saw view, field by field, and puts it in use or not.
+async function typeSaw(page, saw, use = true) {
+  await visit(page, '?view=saw');
+  for (const [name, value] of Object.entries(saw)) {
+    const radio = page.locator(`[data-view="saw"] input[type="radio"][name="${name}"][value="${value}"]`);
+    if (await radio.count()) await radio.check();
+    else await page.fill(`#saw-${name}`, value);
+  }
+  await page.setChecked('#use-saw', use);
+}
+
+/// The My saw view's fields as they stand, by name.
+async function shownSaw(page) {
+  return page.$$eval('[data-view="saw"] form input', (inputs) => Object.fromEntries(
+    inputs.filter((i) => i.type !== 'radio' || i.checked).map((i) => [i.name, i.value])));
+}
+
+/// Saw `saw` as a saw file says it, written into `folder`: its path.
+function sawFile(folder, saw) {
+  const value = (key, text) => (key === 'scale' ? `"${text}"` : key === 'stops' ? `[${text}]` : text);
+  const table = (scale) => [`[${scale}]`, ...['left', 'right', 'scale', 'step', 'stops']
+    .map((key) => `${key} = ${value(key, saw[`${scale}-${key}`])}`)].join('\n');
+  const path = join(folder, 'my-saw.toml');
+  writeFileSync(path, `kind = "${saw.kind}"\n${table('tilt')}\n${table('miter')}\n`);
+  return path;
+}
+
+/// The line that names the saw, without its name ("my saw", a file's path).
+const sawWords = (line) => line.replace(/^For [^,]*, /, '');
+
+describe('My saw', () => {
+  let folder;
+  before(() => { folder = mkdtempSync(join(tmpdir(), 'sawangles-my-saw-')); });
+  after(() => rmSync(folder, { recursive: true, force: true }));
+
+  test('is kept across a reload, its use with it; a first visit starts from the first built-in saw', async () => {
+    const { page, context, failures } = await open('?view=saw');
+    const tableSaw = await page.$$eval('[data-view="saw"] [data-built-in]', (inputs) => Object.fromEntries(
+      inputs.map((i) => [i.name, JSON.parse(i.dataset.builtIn)['table-saw']])));
+    assert.deepEqual(await shownSaw(page), tableSaw);
+    assert.equal(await page.isChecked('#use-saw'), false);
+    await typeSaw(page, mySaw);
+    for (const use of [true, false]) {
+      await page.setChecked('#use-saw', use);
+      await page.reload();
+      await page.waitForSelector('[data-saw]');
+      assert.deepEqual(await shownSaw(page), mySaw);
+      assert.equal(await page.isChecked('#use-saw'), use);
+    }
+    // A built-in saw's button fills every field with its figures.
+    await page.click('[data-start-from="miter-saw"]');
+    const [line] = run(programs.sawcorner, ['--saw', 'miter-saw']).stdout.split('\n');
+    assert.equal(await page.textContent('[data-saw]'), `For my saw, ${sawWords(line)}`);
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('in use, a corner\'s and a cut list\'s rows on the saw are the commands\' with the same saw file', async () => {
+    const file = sawFile(folder, mySaw);
+    const cases = [
+      ['?view=corner&slope=60,75', ['--slope', '60,75']],
+      ['?view=corner&sides=6&slope=22.5', ['--sides', '6', '--slope', '22.5']],  // butted on a sled, on edge
+      ['?view=corner&slope=90', ['--slope', '90']],  // the gauge square, the blade at its stop
+    ];
+    const { page, context, failures } = await open('?view=saw');
+    await typeSaw(page, mySaw);
+    for (const [query, args] of cases) {
+      await visit(page, query);
+      const printed = sawcornerCells(['--saw', file, ...args]);
+      const shown = await shownCells(page);
+      assert.deepEqual(Object.fromEntries(Object.keys(printed).map((key) => [key, shown[key]])), printed, query);
+      const text = run(programs.sawcorner, ['--saw', file, ...args]).stdout;
+      assert.equal(sawWords(await page.textContent(`${current} .saw-line`)), sawWords(text.split('\n')[0]), query);
+      // The piece kept, and the joints' openings as set, as the text says them.
+      const kept = [...text.matchAll(/^Piece kept, of the blade +(\w+) +(\w+)$/gm)].flatMap((m) => m.slice(1));
+      assert.deepEqual(kept, await page.$$eval(`${current} td [data-value="kept_side"]`, (list) => list.map((e) => e.textContent)), query);
+      for (const note of await page.$$eval(`${current} p.note`, (list) => list.map((e) => e.textContent)))
+        assert.ok(text.replace(/\s+/g, ' ').includes(note), `${query}: ${note}`);
+    }
+    // A dial at a stop, and one set to none, marked as the text marks them.
+    const dials = await page.$$eval(`${current} td:has([data-value^="dial_"])`, (cells) => cells.map((c) => c.textContent));
+    assert.deepEqual(dials, ['(square)', '(square)', '45.0 left (stop)', '45.0 left (stop)', '(square)', '(square)', '(upright)', '(upright)']);
+    // A box, its dials at their marks, and a form whose settings fall between the stops.
+    for (const entries of [{ sides: '4', slope: '90' }, { sides: '6', slope: '80' }]) {
+      await fillView(page, 'cuts', entries);
+      await expectCutList(page, sawcutsAnswers(entries), ['--saw', file]);
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('in use, a setting on the saw stands under it, and a cut the saw cannot make is refused as sawcorner refuses it', async () => {
+    const { page, context, failures } = await open('?view=saw');
+    await typeSaw(page, mySaw);
+    await visit(page, '?view=settings&sides=6&slope=22.5');
+    // As sawcuts --saw lists them: the gauge 62 right from the blade, the mitered tilt 11.0
+    // left flat, the butted one on edge on a sled.
+    assert.deepEqual(await page.$$eval('[data-on-saw]', (lines) => lines.map((l) => [l.dataset.onSaw, l.textContent])), [
+      ['miter_gauge', 'On my saw: 62 right'], ['mitered_tilt', 'On my saw: 11.0 left, flat'],
+      ['butted_tilt', 'On my saw: 10.0 left, sled on edge, fence at 19.6770']]);
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '22.5'));
+
+    const cases = [
+      [{ ...mySaw, 'tilt-left': '5' }, '?view=corner&slope=60,75', ['--slope', '60,75']],
+      [mySaw, '?view=crown&crown=38', ['--crown', '38']],  // crown on a table saw
+    ];
+    for (const [saw, query, args] of cases) {
+      await typeSaw(page, saw);
+      await visit(page, query);
+      const refused = run(programs.sawcorner, ['--saw', sawFile(folder, saw), ...args]);
+      assert.equal(refused.status, 1, query);
+      await expectRefusal(page, refusalOf(refused), query);
+    }
+    // A setting that the saw makes no way says what it needs, in sawcorner's words.
+    const short = { ...mySaw, 'tilt-left': '5' };
+    await typeSaw(page, short);
+    await visit(page, '?view=settings&sides=6&slope=22.5');
+    const needs = refusalOf(run(programs.sawcorner, ['--saw', sawFile(folder, short), '--sides', '6', '--slope', '22.5'])).corner;
+    assert.equal(await page.textContent('[data-on-saw="mitered_tilt"]'), `On my saw: none (${needs.replace(/^Board A, mitered: /, '')})`);
+    // A saw whose fields do not read is left out, and the line says why.
+    await typeSaw(page, { 'tilt-step': '0' });
+    await visit(page, '?view=settings&sides=6&slope=80');
+    assert.match(await page.textContent(`${current} .saw-line`), /^My saw is left out: Tilt step: /);
+    assert.equal(await page.locator('[data-on-saw]').count(), 0);
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('travels in its link: opened elsewhere, it fills the fields and is in use', async () => {
+    const here = await open('?view=saw');
+    await typeSaw(here.page, mySaw, false);
+    const link = await here.page.getAttribute('[data-saw-link]', 'href');
+    assert.equal(link, new URL(here.page.url()).search);
+    const elsewhere = await open(link);
+    assert.deepEqual(await shownSaw(elsewhere.page), mySaw);
+    assert.equal(await elsewhere.page.isChecked('#use-saw'), true);
+    await elsewhere.page.click('[data-view-link="settings"]');
+    assert.equal(await elsewhere.page.textContent(`${current} .saw-line`), await here.page.textContent('[data-saw]'));
+    await elsewhere.page.click(`${current} .saw-line a`);
+    await elsewhere.page.waitForFunction(() => document.body.dataset.current === 'saw');
+    // The link of the saw kept, the saw not in use, leaves it out of use.
+    await here.page.goto(`${server.origin}/${link}`);
+    await here.page.waitForSelector('[data-saw]');
+    assert.equal(await here.page.isChecked('#use-saw'), false);
+    assert.deepEqual([...here.failures, ...elsewhere.failures], []);
+    await here.context.close();
+    await elsewhere.context.close();
+  });
+
+  test('kept but not in use, or never given, leaves every view as it is without one', async () => {
+    const views = ['?view=settings', '?view=cuts', '?view=chart', '?view=corner', '?view=crown&crown=38'];
+    /// A view's results and messages, its chart's object address aside, and its address.
+    const shownView = async (page) => ({
+      html: await page.$eval(current, (view) => view.innerHTML.replace(/blob:[^"]+/g, 'blob:')),
+      address: page.url(),
+    });
+    const never = await open();
+    const kept = await open('?view=saw');
+    await typeSaw(kept.page, mySaw, false);
+    for (const query of views) {
+      await visit(never.page, query);
+      await visit(kept.page, query);
+      assert.deepEqual(await shownView(kept.page), await shownView(never.page), query);
+    }
+    await typeSaw(kept.page, mySaw);
+    await visit(kept.page, views[0]);
+    assert.notDeepEqual(await shownView(kept.page), await shownView(never.page));
+    await never.context.close();
+    await kept.context.close();
+  });
+});
+
+// ---------------------------------------------------------------------------------------------
 // On a phone, the first answer on the first screen.
 
-test('on a phone, each view\'s first setting is on the first screen', async (t) => {
+test('on a phone, each view\'s first setting is on the first screen, with my saw in use or not', async (t) => {
   // The first setting of each view, and how much of it must be in sight: a chart's top 100 px.
   const firsts = [
     ['settings', '[data-results] [data-value]', 0], ['cuts', '[data-results] table [data-value]', 0],
     ['chart', '[data-chart]', 100], ['corner', '[data-results] td [data-value]', 0],
-    ['crown', '[data-results] td [data-value]', 0],
+    ['crown', '[data-results] td [data-value]', 0], ['saw', '[data-results] [data-saw]', 0],
   ];
   const boxes = [];
-  for (const [view, selector, part] of firsts) {
-    const { page, context } = await open(`?view=${view}`, { viewport: phone });
-    await page.locator(`${current} ${selector}`).first().waitFor();
-    const box = await page.$eval(`${current} ${selector}`, (e) => {
-      const { top, bottom } = e.getBoundingClientRect();
-      return { top, bottom, scrolled: window.scrollY };
-    });
-    boxes.push(`${view} ${Math.round(box.top)}-${Math.round(box.bottom)}`);
-    assert.equal(box.scrolled, 0, view);
-    assert.ok((part ? box.top + part : box.bottom) <= phone.height, `${view}: ${boxes.at(-1)}`);
-    await context.close();
+  for (const inUse of [false, true]) {
+    for (const [view, selector, part] of firsts) {
+      // Crown molding is cut on a miter saw.
+      const saw = view === 'crown' ? { ...mySaw, kind: 'miter saw' } : mySaw;
+      const { page, context } = await open(`?view=${view}`, { viewport: phone });
+      if (inUse) {
+        await typeSaw(page, saw);
+        await page.goto(`${server.origin}/?view=${view}`);
+      }
+      await page.locator(`${current} ${selector}`).first().waitFor();
+      const box = await page.$eval(`${current} ${selector}`, (e) => {
+        const { top, bottom } = e.getBoundingClientRect();
+        return { top, bottom, scrolled: window.scrollY };
+      });
+      const what = `${view}${inUse ? ' on my saw' : ''}`;
+      boxes.push(`${what} ${Math.round(box.top)}-${Math.round(box.bottom)}`);
+      assert.equal(box.scrolled, 0, what);
+      assert.ok((part ? box.top + part : box.bottom) <= phone.height, `${what}: ${boxes.at(-1)}`);
+      assert.equal(await page.locator(`${current} .saw-line a`).count(), inUse && view !== 'saw' ? 1 : 0, what);
+      await context.close();
+    }
   }
   t.diagnostic(boxes.join(', '));
 });
@@ -733,14 +929,17 @@ test('the keyboard alone chooses a corner\'s way, its boards\' slopes and the bl
 describe('Every view, light and dark, phone and desktop', () => {
   const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
     '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8',
-    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=manual'];
+    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=saw', '?view=manual'];
+  // And with my saw in use: the line that names it, each setting on it, its rows in a table.
+  const onMySaw = ['?view=settings&sides=6&slope=22.5', '?view=corner&sides=6&slope=22.5'];
   const sizes = [phone, { width: 1280, height: 800 }];
   if (shots) mkdirSync(shots, { recursive: true });
   for (const colorScheme of ['light', 'dark']) {
     for (const viewport of sizes) {
       test(`${colorScheme} at ${viewport.width}x${viewport.height}: no WCAG 2.1 AA violation, fits, 44 px targets`, async () => {
         const { page, context } = await open('', { viewport, colorScheme });
-        for (const query of views) {
+        for (const query of [...views, ...onMySaw]) {
+          if (query === onMySaw[0]) await typeSaw(page, mySaw);
           await page.goto(`${server.origin}/${query}`);
           await page.waitForFunction(() => performance.getEntriesByName('first-result').length > 0
             || document.body.dataset.current === 'manual');
@@ -750,7 +949,7 @@ describe('Every view, light and dark, phone and desktop', () => {
           assert.deepEqual(violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`), [], query);
           assert.ok(await page.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), `${query} fits`);
           // A checkbox's target is its label, which holds it.
-          const small = await page.$$eval(`${current} input, nav a, button, .actions a`,
+          const small = await page.$$eval(`${current} input, nav a, button, .actions a, .saw-line a`,
             (targets) => targets.map((t) => [t.id || t.textContent, (t.closest('label') ?? t).getBoundingClientRect()])
               .filter(([, box]) => box.width > 0 && (box.height < 44 || box.width < 44))
               .map(([name, box]) => `${name} ${box.width}x${box.height}`));
@@ -771,7 +970,8 @@ describe('Every view, light and dark, phone and desktop', () => {
             }
           }
           if (shots) {
-            const name = `${new URLSearchParams(query).get('view')}-${viewport.width}x${viewport.height}-${colorScheme}.png`;
+            const view = `${new URLSearchParams(query).get('view')}${onMySaw.includes(query) ? '-my-saw' : ''}`;
+            const name = `${view}-${viewport.width}x${viewport.height}-${colorScheme}.png`;
             await page.screenshot({ path: join(shots, name), fullPage: true });
           }
         }
