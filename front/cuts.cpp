@@ -216,9 +216,10 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   // A miter saw crosscuts only: the edges are ripped on another saw, which it does not describe.
   if (saw != nullptr && saw->saw.kind == machine_kind::table_saw) {
     const dial_reading bevel = read_tilt_on(saw->saw, c.edge_bevel);
-    add_row(boards, make_row("dial_edge_bevel", "Edge bevel on this saw", "", bevel.set, in_words,
-                             "%s%s", dial_words(bevel, saw->saw.tilt).text,
-                             bevel.reached ? "" : ", past its reach: on edge"));
+    row r = make_row("dial_edge_bevel", "Edge bevel on this saw", "", bevel.set, in_words, "%s",
+                     dial_words(bevel, saw->saw.tilt).text);
+    if (!bevel.reached) std::snprintf(r.aside, sizeof r.aside, "past its reach: on edge");
+    add_row(boards, r);
   }
   if (c.edge_bevel >
       (saw != nullptr ? std::fmax(saw->saw.tilt.left, saw->saw.tilt.right) : saw_reach)) {
