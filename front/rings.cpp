@@ -166,8 +166,7 @@ bool each_wood(text woods, message& why, each_name each) {
   int count = 0;
   for (std::size_t start = 0;;) {
     const std::size_t slash = all.find('/', start);
-    const text name =
-        trimmed(piece(all, start, slash == text::npos ? text::npos : slash - start));
+    const text name = trimmed(piece(all, start, slash == text::npos ? text::npos : slash - start));
     if (!wood_name_taken(name, why)) return false;
     if (++count > most_segments) {
       why = said(field_of(rings_field::wood).label, "more than %d names, one for each segment",
@@ -279,8 +278,10 @@ bool add_woods(vessel& v, vessel_ring& r, text woods, message& why) {
   return each_wood(woods, why, [&](text name) {
     written += name.size() + (r.pattern_count > 0);
     if (written >= wood_text_size) {
-      why = said(field_of(rings_field::wood).label, "more than %zu characters of names; a ring "
-                 "takes fewer", wood_text_size - 1);
+      why = said(field_of(rings_field::wood).label,
+                 "more than %zu characters of names; a ring "
+                 "takes fewer",
+                 wood_text_size - 1);
       return false;
     }
     int place = 0;
@@ -291,8 +292,8 @@ bool add_woods(vessel& v, vessel_ring& r, text woods, message& why) {
                    quoted_entry(name).text, most_woods + 1, most_woods);
         return false;
       }
-      std::snprintf(v.woods[v.wood_count++], wood_name_size, "%.*s",
-                    static_cast<int>(name.size()), name.data());
+      std::snprintf(v.woods[v.wood_count++], wood_name_size, "%.*s", static_cast<int>(name.size()),
+                    name.data());
     }
     r.pattern[r.pattern_count++] = static_cast<unsigned char>(place);
     return true;
@@ -345,7 +346,8 @@ struct keyword_line {
 
 keyword_line keyword_of(text words) {
   std::size_t n = 0;
-  while (n < words.size() && ((words[n] >= 'a' && words[n] <= 'z') || (words[n] >= 'A' && words[n] <= 'Z')))
+  while (n < words.size() &&
+         ((words[n] >= 'a' && words[n] <= 'z') || (words[n] >= 'A' && words[n] <= 'Z')))
     ++n;
   return {piece(words, 0, n), trimmed(piece(words, n))};
 }
@@ -361,7 +363,7 @@ struct file_reading {
   const rings_entries* asked;
   vessel* v;
   vessel_refusal* why;
-  bool rings, profile;  // which kind of file its lines have shown
+  bool rings, profile;   // which kind of file its lines have shown
   unsigned key_line[5];  // each profile line's, 0 where none stood
   ring_measures profile_ring;
   text profile_woods;
@@ -372,7 +374,8 @@ struct file_reading {
 bool take_item(file_reading& r, unsigned line, const field& f, text item, double& value) {
   entry_value v{};
   message m{};
-  if (!take_entry(f, item, r.unit, v, m)) return refuse_vessel(*r.why, 2, r.name, line, "%s", m.text);
+  if (!take_entry(f, item, r.unit, v, m))
+    return refuse_vessel(*r.why, 2, r.name, line, "%s", m.text);
   value = v.numbers[0];
   return true;
 }
@@ -384,7 +387,8 @@ int items_of(text values, text* items, int most) {
   for (std::size_t start = 0;;) {
     const std::size_t comma = values.find(',', start);
     if (count == most) return most + 1;
-    items[count++] = trimmed(piece(values, start, comma == text::npos ? text::npos : comma - start));
+    items[count++] =
+        trimmed(piece(values, start, comma == text::npos ? text::npos : comma - start));
     if (comma == text::npos) return count;
     start = comma + 1;
   }
@@ -402,8 +406,8 @@ bool read_ring_line(file_reading& r, const file_line& line) {
                          "profile, not both");
   r.rings = true;
   if (v.ring_count == most_rings)
-    return refuse_vessel(*r.why, 2, r.name, line.number,
-                         "a ring past the %d that a vessel takes", most_rings);
+    return refuse_vessel(*r.why, 2, r.name, line.number, "a ring past the %d that a vessel takes",
+                         most_rings);
   text items[6];
   const int count = items_of(line.words, items, 6);
   if (count < 4 || count > 6)
@@ -483,8 +487,8 @@ bool read_profile_line(file_reading& r, const file_line& line, profile_key key, 
                          outline::most_points, profile_keys[k]);
   double height = 0, diameter = 0;
   if (!take_item(r, line.number, height_field, items[0], height) ||
-      !take_item(r, line.number,
-                 field_of(outside ? rings_field::outer : rings_field::inner), items[1], diameter))
+      !take_item(r, line.number, field_of(outside ? rings_field::outer : rings_field::inner),
+                 items[1], diameter))
     return false;
   if (o.count > 0 && height < o.height[o.count - 1]) {
     char shown[length_text_size], below[length_text_size];
@@ -522,16 +526,16 @@ bool rings_of_profile(file_reading& r) {
   const outline& in = v.inside;
   for (const profile_key key : {profile_key::segments, profile_key::thickness})
     if (r.key_line[static_cast<int>(key)] == 0)
-      return refuse_vessel(*r.why, 2, r.name, 0, "a profile needs its %s line: %s",
-                           profile_keys[static_cast<int>(key)],
-                           key == profile_key::segments ? "segments N, every ring's"
-                                                        : "thickness T, every ring's");
+      return refuse_vessel(
+          *r.why, 2, r.name, 0, "a profile needs its %s line: %s",
+          profile_keys[static_cast<int>(key)],
+          key == profile_key::segments ? "segments N, every ring's" : "thickness T, every ring's");
   for (const profile_key key : {profile_key::outside, profile_key::inside}) {
     const outline& o = key == profile_key::outside ? out : in;
     if (o.count < 2)
-      return refuse_vessel(*r.why, 2, r.name, 0,
-                           "a profile needs two %s lines or more: %s HEIGHT, DIAMETER",
-                           profile_keys[static_cast<int>(key)], profile_keys[static_cast<int>(key)]);
+      return refuse_vessel(
+          *r.why, 2, r.name, 0, "a profile needs two %s lines or more: %s HEIGHT, DIAMETER",
+          profile_keys[static_cast<int>(key)], profile_keys[static_cast<int>(key)]);
   }
   const double bottom = out.height[0], top = out.height[out.count - 1];
   const unsigned first_inside = r.point_line[1][0], last_inside = r.point_line[1][in.count - 1];
@@ -541,7 +545,8 @@ bool rings_of_profile(file_reading& r) {
         *r.why, 2, r.name, foot ? first_inside : last_inside,
         "the inside %s at %s, the outside at %s; a profile's outlines %s at one height (glue a "
         "solid base under the rings)",
-        foot ? "begins" : "ends", length_in(foot ? in.height[0] : in.height[in.count - 1], *r.unit).text,
+        foot ? "begins" : "ends",
+        length_in(foot ? in.height[0] : in.height[in.count - 1], *r.unit).text,
         length_in(foot ? bottom : top, *r.unit).text, foot ? "begin" : "end");
   }
   if (!(top > bottom))
@@ -578,34 +583,31 @@ bool rings_of_profile(file_reading& r) {
     ring.measures.inner = diameter_over(in, ring.bottom, ring.top, false);
     message fault{};
     if (!add_woods(v, ring, r.profile_woods, fault))
-      return refuse_vessel(*r.why, 2, r.name, r.key_line[static_cast<int>(profile_key::wood)],
-                           "%s", fault.text);
+      return refuse_vessel(*r.why, 2, r.name, r.key_line[static_cast<int>(profile_key::wood)], "%s",
+                           fault.text);
   }
   return true;
 }
 
-/// The file's units line, if it has one: its unit in `unit`.
-bool read_units(file_reading& r, text all, const length_unit*& unit) {
+/// The file's units line, if it has one: its unit in `unit`, else nullptr.
+bool read_units(text all, const char* name, const length_unit*& unit, vessel_refusal& why,
+                unsigned* where = nullptr) {
+  unit = nullptr;
   line_walk lines{all};
   unsigned first = 0;
   for (file_line line; lines.next(line);) {
     const keyword_line k = keyword_of(line.words);
     if (k.keyword != "units") continue;
     if (first != 0)
-      return refuse_vessel(*r.why, 2, r.name, line.number,
+      return refuse_vessel(why, 2, name, line.number,
                            "a second units line; the first is on line %u", first);
     first = line.number;
     entry_value v{};
     message m{};
-    const field units = rings_fields[rings_field::units];
-    if (!take_entry(units, k.value, nullptr, v, m))
-      return refuse_vessel(*r.why, 2, r.name, line.number, "%s", m.text);
+    if (!take_entry(rings_fields[rings_field::units], k.value, nullptr, v, m))
+      return refuse_vessel(why, 2, name, line.number, "%s", m.text);
     unit = &length_units[static_cast<int>(v.numbers[0])];
-    if (r.asked->unit_given && unit != r.asked->unit)
-      return refuse_vessel(*r.why, 2, r.name, line.number,
-                           "the file's lengths are in %s, and %s were asked for; ask for %s or "
-                           "for none",
-                           unit->name, r.asked->unit->name, unit->name);
+    if (where != nullptr) *where = line.number;
   }
   return true;
 }
@@ -618,7 +620,8 @@ bool read_ring_text(const char* data, std::size_t size, const char* name, const 
   why = vessel_refusal{};
   std::snprintf(v.name, sizeof v.name, "%s", name);
   if (size > most_ring_file_bytes)
-    return refuse_vessel(why, 2, name, 0, "larger than %zu KiB; a ring file is a line for each ring",
+    return refuse_vessel(why, 2, name, 0,
+                         "larger than %zu KiB; a ring file is a line for each ring",
                          most_ring_file_bytes / 1024);
   const text all(data, size);
   file_reading r{};
@@ -626,8 +629,14 @@ bool read_ring_text(const char* data, std::size_t size, const char* name, const 
   r.asked = &e;
   r.v = &v;
   r.why = &why;
+  const length_unit* own = nullptr;
+  unsigned units_line = 0;
+  if (!read_units(all, name, own, why, &units_line)) return false;
+  if (own != nullptr && own != e.unit)
+    return refuse_vessel(why, 2, name, units_line,
+                         "its lengths are in %s, and %s were asked for; ask for %s or for none",
+                         own->words, e.unit->words, own->name);
   r.unit = e.unit;
-  if (!read_units(r, all, r.unit)) return false;
   v.unit = r.unit;
   line_walk lines{all};
   for (file_line line; lines.next(line);) {
@@ -659,26 +668,26 @@ bool read_ring_text(const char* data, std::size_t size, const char* name, const 
   return true;
 }
 
-bool read_ring_file(const char* path, const rings_entries& e, vessel& v, vessel_refusal& why) {
-  v = vessel{};
+bool ring_text_unit(const char* data, std::size_t size, const char* name, const length_unit*& unit,
+                    vessel_refusal& why) {
   why = vessel_refusal{};
+  return read_units(text(data, size), name, unit, why);
+}
+
+bool load_ring_file(const char* path, ring_file_text& out, vessel_refusal& why) {
+  why = vessel_refusal{};
+  out.size = 0;
   std::FILE* file = std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb");
   if (file == nullptr)
     return refuse_vessel(why, 2, "", 0, "cannot read %s: %s", quoted_entry(path).text,
                          std::strerror(errno));
-  // One byte more than the largest file read, so that a larger one is seen as such.
-  char* data = static_cast<char*>(std::malloc(most_ring_file_bytes + 1));
-  const std::size_t size = data == nullptr ? 0 : std::fread(data, 1, most_ring_file_bytes + 1, file);
-  const int error = data == nullptr ? ENOMEM : std::ferror(file) ? errno : 0;
+  out.size = std::fread(out.data, 1, sizeof out.data, file);
+  const int error = std::ferror(file) ? errno : 0;
   if (file != stdin) std::fclose(file);
-  bool read = false;
   if (error != 0)
-    refuse_vessel(why, 2, "", 0, "cannot read %s: %s", quoted_entry(path).text,
-                  std::strerror(error));
-  else
-    read = read_ring_text(data, size, path, e, v, why);
-  std::free(data);
-  return read;
+    return refuse_vessel(why, 2, "", 0, "cannot read %s: %s", quoted_entry(path).text,
+                         std::strerror(error));
+  return true;
 }
 
 namespace {
@@ -713,8 +722,8 @@ bool refuse_ring(const vessel& v, int index, ring_fault fault, vessel_refusal& w
   switch (fault) {
     case ring_fault::none: break;
     case ring_fault::segments:
-      std::snprintf(words, sizeof words, "%d segments make no ring; give it %d to %d",
-                    m.segments, fewest_segments, most_segments);
+      std::snprintf(words, sizeof words, "%d segments make no ring; give it %d to %d", m.segments,
+                    fewest_segments, most_segments);
       break;
     case ring_fault::no_wall:
       std::snprintf(words, sizeof words,
@@ -767,7 +776,11 @@ bool work_out_vessel(vessel& v, vessel_refusal& why) {
       char counts[160] = "";
       for (int k = 1; k <= r.measures.segments; ++k)
         if (r.measures.segments % k == 0)
-          append_text(counts, sizeof counts, "%s%d", k == 1 ? "" : k == r.measures.segments ? " or " : ", ", k);
+          append_text(counts, sizeof counts, "%s%d",
+                      k == 1                     ? ""
+                      : k == r.measures.segments ? " or "
+                                                 : ", ",
+                      k);
       return refuse_vessel(why, 1, v.name, v.profile ? 0 : r.line,
                            "%s%s%d woods in turn do not go evenly round %d segments; name %s",
                            ring.text, prefix, r.pattern_count, r.measures.segments, counts);
@@ -820,8 +833,8 @@ void ring_results(const vessel& v, int index, results& out) {
   else
     std::snprintf(caption, sizeof caption, "Ring %d, line %u:", index + 1, r.line);
   row_table& given = add_table(out, "part", "measures", caption);
-  add_row(given, make_row("segments", "Number of segments", "", m.segments, everywhere, "%d",
-                          m.segments));
+  add_row(given,
+          make_row("segments", "Number of segments", "", m.segments, everywhere, "%d", m.segments));
   add_row(given, length_row_in("outer", "Outside diameter", m.outer, u, everywhere));
   add_row(given, length_row_in("inner", "Inside diameter", m.inner, u, everywhere));
   add_row(given, length_row_in("thickness", "Ring thickness", m.thickness, u, everywhere));
@@ -843,8 +856,10 @@ void ring_results(const vessel& v, int index, results& out) {
                             "the other way up."));
   add_row(cuts, setting_row("miter", "Miter from square", c.miter, everywhere));
   add_row(cuts, setting_row("blade_tilt", "Blade tilt", c.blade_tilt, everywhere));
-  add_row(cuts, length_row_in("outer_length", "Outer length (long)", c.outer_length, u, everywhere));
-  add_row(cuts, length_row_in("inner_length", "Inner length (short)", c.inner_length, u, everywhere));
+  add_row(cuts,
+          length_row_in("outer_length", "Outer length (long)", c.outer_length, u, everywhere));
+  add_row(cuts,
+          length_row_in("inner_length", "Inner length (short)", c.inner_length, u, everywhere));
   add_row(cuts, length_row_in("width", c.flat ? "Strip width" : "Plank width", c.strip_width, u,
                               everywhere));
   add_row(cuts, length_row_in("strip_thickness", c.flat ? "Strip thickness" : "Plank thickness",
@@ -857,12 +872,14 @@ void ring_results(const vessel& v, int index, results& out) {
     add_row(cuts, length_row_in("face_width", "Outside face, along the slope", c.face_width, u,
                                 in_words));
   }
-  add_row(cuts, length_row_in("outer_flats", "Outside across the flats", c.outer_flats, u, in_words));
   add_row(cuts,
-          length_row_in("outer_corners", "Outside across the corners", c.outer_corners, u, in_words));
-  add_row(cuts, length_row_in("inner_flats", "Inside across the flats", c.inner_flats, u, in_words));
+          length_row_in("outer_flats", "Outside across the flats", c.outer_flats, u, in_words));
+  add_row(cuts, length_row_in("outer_corners", "Outside across the corners", c.outer_corners, u,
+                              in_words));
   add_row(cuts,
-          length_row_in("inner_corners", "Inside across the corners", c.inner_corners, u, in_words));
+          length_row_in("inner_flats", "Inside across the flats", c.inner_flats, u, in_words));
+  add_row(cuts, length_row_in("inner_corners", "Inside across the corners", c.inner_corners, u,
+                              in_words));
   add_row(cuts, setting_row("stagger", "Stagger from the ring below", c.stagger, in_words));
 
   // Woods in turn: a strip of each, its segments one after another.
@@ -911,8 +928,8 @@ int totals_results(const vessel& v, const vessel_totals& t, int from, results& o
   for (int i = from; i < t.count && out.table_count < results::most_tables; ++i, ++taken) {
     const strip_total& s = t.list[i];
     char caption[192], thick[length_text_size];
-    std::snprintf(caption, sizeof caption, "%s, %s %s thick:",
-                  s.wood < 0 ? "Strips" : v.woods[s.wood],
+    std::snprintf(caption, sizeof caption,
+                  "%s, %s %s thick:", s.wood < 0 ? "Strips" : v.woods[s.wood],
                   length_text(s.thickness, thick) ? thick : "?", u.name);
     row_table& table = add_table(out, "total", "strips", caption);
     add_row(table, length_row_in("strip_length", "Strip length", s.length, u, in_words));
@@ -923,8 +940,8 @@ int totals_results(const vessel& v, const vessel_totals& t, int from, results& o
                               measure(feet, 2).text));
     } else {
       const double area = s.area * square_metres;
-      add_row(table, make_row("board_area", "Board", "sq m", area, in_words, "%s",
-                              measure(area, 3).text));
+      add_row(table,
+              make_row("board_area", "Board", "sq m", area, in_words, "%s", measure(area, 3).text));
     }
   }
   return taken;
@@ -954,10 +971,9 @@ void write_tables(std::FILE* out, const results& r) {
 }
 
 /// The CSV's columns, in order.
-constexpr const char* csv_columns[] = {"ring",         "segments",     "outer",       "inner",
-                                       "thickness",    "tilt",         "miter",       "blade_tilt",
-                                       "outer_length", "inner_length", "width",       "strip_length",
-                                       "wood"};
+constexpr const char* csv_columns[] = {
+    "ring",       "segments",     "outer",        "inner", "thickness",    "tilt", "miter",
+    "blade_tilt", "outer_length", "inner_length", "width", "strip_length", "wood"};
 
 /// The row keyed `key` of `r`, or nullptr.
 const row* row_keyed(const results& r, const char* key) {
@@ -984,7 +1000,9 @@ void write_csv_rings(std::FILE* out, const vessel& v) {
       // A length with its thousandths and no separators, which a CSV would part.
       const bool length = cell != nullptr && std::strcmp(cell->unit, v.unit->name) == 0;
       std::fprintf(out, ",%s",
-                   cell == nullptr ? "" : length ? measure(cell->value, 3).text : cell->text);
+                   cell == nullptr ? ""
+                   : length        ? measure(cell->value, 3).text
+                                   : cell->text);
     }
     std::fputs("\r\n", out);
   }

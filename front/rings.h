@@ -47,9 +47,9 @@ constexpr std::size_t wood_text_size = 240;
 /// write.
 struct rings_entries {
   const length_unit* unit;
-  bool unit_given;    ///< named, not the default: a file's own units must agree with it
-  bool ring_given;    ///< one of the ring's own fields named (rings_field::ring_own)
-  ring_measures ring;  ///< with the allowance and kerf that every ring takes
+  bool unit_given;            ///< named, not the default: a file's own units must agree with it
+  bool ring_given;            ///< one of the ring's own fields named (rings_field::ring_own)
+  ring_measures ring;         ///< with the allowance and kerf that every ring takes
   char wood[wood_text_size];  ///< the ring's woods as given, or ""
   rings_format format;
   bool templates;
@@ -105,13 +105,27 @@ bool vessel_of_entries(const rings_entries& e, vessel& out, vessel_refusal& why)
 /// The largest ring file read: a vessel of a hundred rings takes a few kilobytes.
 constexpr std::size_t most_ring_file_bytes = 64 * 1024;
 
-/// Reads a ring file or a profile already in memory, named `name` in its refusals, its lengths in
-/// the entries' unit unless it names its own, with the entries' allowance and kerf.
+/// A ring file's text, one byte more than the largest file read, so that a larger one is seen as
+/// such.
+struct ring_file_text {
+  char data[most_ring_file_bytes + 1];
+  std::size_t size;
+};
+
+/// Reads the file at `path` ("-": standard input) into `out`: true, or false with why (status 2).
+bool load_ring_file(const char* path, ring_file_text& out, vessel_refusal& why);
+
+/// The unit that a ring file's or a profile's units line names, or nullptr where it has none:
+/// true, or false with why its units line does not read. Its lengths are in that unit, and so
+/// are the entries that every ring takes (the allowance, the kerf): a front end reads them in
+/// it, giving it as the entries' units where they name none.
+bool ring_text_unit(const char* text, std::size_t size, const char* name, const length_unit*& unit,
+                    vessel_refusal& why);
+
+/// Reads a ring file or a profile, named `name` in its refusals, in the entries' unit (which
+/// must be its own, where it names one), with the entries' allowance and kerf.
 bool read_ring_text(const char* text, std::size_t size, const char* name, const rings_entries& e,
                     vessel& out, vessel_refusal& why);
-
-/// The same, from the file at `path` (at most most_ring_file_bytes).
-bool read_ring_file(const char* path, const rings_entries& e, vessel& out, vessel_refusal& why);
 
 /// Works out each ring's cuts: true, or false with the first ring that cannot be made and what
 /// to change (status 1), or a strip too long for its unit.

@@ -2,10 +2,13 @@
 // its rings, side on over the turned outline and each one's plan; and the templates, each ring's
 // segment at true size, a millimetre of the page a millimetre of wood, with a ruler to check
 // that the printer kept the scale.
+#include <strings.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "front/rings.h"
 #include "front/svg_page.h"
@@ -20,11 +23,30 @@ constexpr double digit_width = 0.6;  // a character of the sans-serif, in its te
 constexpr double label_text = 2.4;   // mm: the labels of a drawing
 constexpr double note_text = 2.6;    // mm: the notes under a title
 
-/// The woods' colours, a wood's by its place in the vessel; a ring of no wood named is pale.
-constexpr const char* wood_colours[most_woods] = {"#c8a165", "#6b4226", "#ecdcb0", "#a0522d",
-                                                  "#8f9a5b", "#d9a05b", "#4f3a2c", "#e6c28a",
-                                                  "#9c6644", "#b5b08d", "#7a3b2e", "#f3e9d2"};
+/// The colours of the woods turners name most, as their faces look planed: a wood of another
+/// name takes the next of the others by its place in the vessel, and a ring of no wood named is
+/// pale.
+constexpr struct {
+  const char* name;
+  const char* colour;
+} known_woods[] = {
+    {"walnut", "#5e4030"},   {"maple", "#ecd9b0"},       {"cherry", "#b0653f"},
+    {"oak", "#c9a46c"},      {"ash", "#e3d2ad"},         {"birch", "#eadbb8"},
+    {"padauk", "#b8442c"},   {"bloodwood", "#8e2a22"},   {"purpleheart", "#6e3b5c"},
+    {"wenge", "#3d2e25"},    {"ebony", "#262220"},       {"holly", "#f4efe3"},
+    {"mahogany", "#8c4a32"}, {"yellowheart", "#e3bf4a"}, {"bubinga", "#9b4a3a"},
+};
+constexpr const char* other_woods[] = {"#c8a165", "#7d5a3c", "#d9b98a", "#a0522d",
+                                       "#8f9a5b", "#6b4f3a", "#e6c28a", "#9c6644"};
 constexpr const char* no_wood_colour = "#e3cda4";
+
+/// The colour of the vessel's wood `place`: its own where its name is known, any case.
+const char* wood_colour(const vessel& v, int place) {
+  const char* name = v.woods[place];
+  for (const auto& known : known_woods)
+    if (strcasecmp(name, known.name) == 0) return known.colour;
+  return other_woods[place % std::size(other_woods)];
+}
 
 /// The width of `text` at `size` mm, as near as a sans-serif's characters come.
 double text_width(const char* text, double size) {
@@ -56,13 +78,12 @@ void text_at(std::FILE* out, const char* css, double x, double y, const char* an
 
 const char* colour_of(const vessel& v, const vessel_ring& r, int segment) {
   if (r.pattern_count == 0) return no_wood_colour;
-  (void)v;
-  return wood_colours[r.pattern[segment % r.pattern_count] % most_woods];
+  return wood_colour(v, r.pattern[segment % r.pattern_count]);
 }
 
 // ---- The vessel's page -------------------------------------------------------------------
 
-constexpr double side_top = 34, side_bottom = 150;  // the side view's room
+constexpr double side_top = 38, side_bottom = 150;  // the side view's room
 constexpr double plans_top = 162, plans_bottom = 268;
 constexpr double plan_label = 2.2;  // mm: a plan's label
 constexpr double least_plan = 8;    // mm: the smallest plan drawn, across
@@ -75,7 +96,8 @@ struct plan_grid {
 
 plan_grid grid_for(int rings) {
   const double room = plans_bottom - plans_top;
-  const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(rings * usable_width / room))));
+  const int columns =
+      std::max(1, static_cast<int>(std::ceil(std::sqrt(rings * usable_width / room))));
   const int rows = (rings + columns - 1) / columns;
   return {columns, rows, usable_width / columns, room / rows};
 }
@@ -112,8 +134,10 @@ void write_side_view(std::FILE* out, const vessel& v) {
   const double scale = std::min((usable_width - 24) / widest, (side_bottom - side_top) / height);
   const double centre = svg_page_width / 2;
   const auto x = [&](double across) { return centre + across * scale; };
-  const auto y = [&](double up) { return side_bottom - (up - bottom) * scale; };
-  text_at(out, "panel", margin, side_top - 4, "start", "Side on, cut through the middle of a segment");
+  // Drawn from just under its heading down, however tall it comes out.
+  const auto y = [&](double up) { return side_top + 2 + (top - up) * scale; };
+  text_at(out, "panel", margin, side_top - 4, "start",
+          "Side on, cut through the middle of a segment");
   // The rings, each wall's section on both sides of the axis.
   for (int i = 0; i < v.ring_count; ++i) {
     const vessel_ring& r = v.rings[i];
@@ -148,8 +172,9 @@ void write_side_view(std::FILE* out, const vessel& v) {
                                 r.measures.inner / 2 + (out_leaning ? run : 0)};
       for (const double side : {-1.0, 1.0})
         for (const double* wall : {outside, inside})
-          std::fprintf(out, "M%.3f %.3fL%.3f %.3f", x(side * wall[0]), y(r.bottom),
-                       x(side * wall[1]), y(r.top));
+          if (wall == outside || r.measures.inner > 0)  // a disc of wedges is turned solid
+            std::fprintf(out, "M%.3f %.3fL%.3f %.3f", x(side * wall[0]), y(r.bottom),
+                         x(side * wall[1]), y(r.top));
     }
   }
   std::fputs("\"/>\n", out);
@@ -162,8 +187,8 @@ void write_side_view(std::FILE* out, const vessel& v) {
     const vessel_ring& r = v.rings[i];
     char number[16];
     std::snprintf(number, sizeof number, "%d", i + 1);
-    text_at(out, "label", x(widest / 2) + 3, y((r.bottom + r.top) / 2) + label_text * 0.35,
-            "start", number);
+    text_at(out, "label", x(widest / 2) + 3, y((r.bottom + r.top) / 2) + label_text * 0.35, "start",
+            number);
   }
 }
 
@@ -190,8 +215,11 @@ void write_plan(std::FILE* out, const vessel& v, int index, double left, double 
                  colour_of(v, r, k), xs[0], ys[0], xs[1], ys[1], xs[2], ys[2], xs[3], ys[3]);
   }
   char label[64];
-  std::snprintf(label, sizeof label, "Ring %d: %d", index + 1, n);
-  if (text_width(label, plan_label) > g.width - 1) std::snprintf(label, sizeof label, "%d", index + 1);
+  std::snprintf(label, sizeof label, "Ring %d, %d segments", index + 1, n);
+  if (text_width(label, plan_label) > g.width - 1)
+    std::snprintf(label, sizeof label, "Ring %d: %d", index + 1, n);
+  if (text_width(label, plan_label) > g.width - 1)
+    std::snprintf(label, sizeof label, "%d", index + 1);
   text_at(out, "plan-label", cx, top + plan_label * 1.2, "middle", label);
 }
 
@@ -208,8 +236,8 @@ bool svg_vessel_fits(const vessel& v, message& why) {
   int most = v.ring_count;
   while (most > 1 && plan_room(grid_for(most)) < least_plan) --most;
   why = said(nullptr,
-             "An SVG page holds the plans of at most %d rings, not %d; text and CSV hold any",
-             most, v.ring_count);
+             "An SVG page holds the plans of at most %d rings, not %d; text and CSV hold any", most,
+             v.ring_count);
   return false;
 }
 
@@ -251,14 +279,14 @@ void write_svg_vessel(std::FILE* out, const vessel& v) {
   const double size = plan_room(g);
   const double scale = size / widest_plan(v);
   for (int i = 0; i < v.ring_count; ++i)
-    write_plan(out, v, i, margin + (i % g.columns) * g.width, plans_top + (i / g.columns) * g.height,
-               size, scale, g);
+    write_plan(out, v, i, margin + (i % g.columns) * g.width,
+               plans_top + (i / g.columns) * g.height, size, scale, g);
   // The woods' key, under the plans.
   double x = margin;
   for (int w = 0; w < v.wood_count; ++w) {
-    std::fprintf(out,
-                 "<rect class=\"key\" fill=\"%s\" x=\"%.3f\" y=\"%.3f\" width=\"3\" height=\"2.4\"/>\n",
-                 wood_colours[w], x, plans_bottom + 2);
+    std::fprintf(
+        out, "<rect class=\"key\" fill=\"%s\" x=\"%.3f\" y=\"%.3f\" width=\"3\" height=\"2.4\"/>\n",
+        wood_colour(v, w), x, plans_bottom + 2);
     text_at(out, "label", x + 4, plans_bottom + 4, "start", v.woods[w]);
     x += 6 + text_width(v.woods[w], label_text);
   }
@@ -285,7 +313,8 @@ struct template_box {
 /// long and the short edges.
 struct template_words {
   char ring[96];
-  length_label long_edge, short_edge, width;
+  char long_edge[sizeof(length_label) + 8], short_edge[sizeof(length_label) + 8],
+      width[sizeof(length_label) + 8];
 };
 
 template_words words_of(const vessel& v, int index) {
@@ -299,9 +328,14 @@ template_words words_of(const vessel& v, int index) {
     std::snprintf(w.ring, sizeof w.ring, "Ring %d, outside face: miter %.4f, tilt %.4f deg",
                   index + 1, shown_setting(c.miter, setting_decimals),
                   shown_setting(c.blade_tilt, setting_decimals));
-  w.long_edge = label_of(c.face_long, *v.unit);
-  w.short_edge = label_of(c.face_short, *v.unit);
-  w.width = label_of(c.face_width, *v.unit);
+  std::snprintf(w.long_edge, sizeof w.long_edge, "long %s", label_of(c.face_long, *v.unit).text);
+  // A disc's wedges: their short edges meet at the centre.
+  if (c.face_short > 0)
+    std::snprintf(w.short_edge, sizeof w.short_edge, "short %s",
+                  label_of(c.face_short, *v.unit).text);
+  else
+    std::snprintf(w.short_edge, sizeof w.short_edge, "to a point");
+  std::snprintf(w.width, sizeof w.width, "wide %s", label_of(c.face_width, *v.unit).text);
   return w;
 }
 
@@ -317,11 +351,11 @@ template_box box_of(const vessel& v, int index) {
   // Run on along each end past both edges: that much across and along.
   const double run_across = slant / end * miter_run, run_along = width / end * miter_run;
   const double drawn = long_edge + 2 * run_across;
-  const double labels = std::max({text_width(w.ring, label_text), text_width(w.long_edge.text, label_text),
-                                  text_width(w.short_edge.text, label_text)});
+  const double labels =
+      std::max({text_width(w.ring, label_text), text_width(w.long_edge, label_text),
+                text_width(w.short_edge, label_text), text_width(w.width, label_text)});
   const double box_width = std::max(drawn, labels);
-  return {box_width, width + 2 * run_along + 3 * label_text * 1.4,
-          (box_width - long_edge) / 2};
+  return {box_width, width + 2 * run_along + 4 * label_text * 1.4, (box_width - long_edge) / 2};
 }
 
 /// Where each template stands: page and corner, shelf by shelf, left to right.
@@ -377,7 +411,10 @@ void write_ruler(std::FILE* out, const length_unit& unit) {
   for (int k = 0; k <= ticks; ++k) {
     const bool major = inches ? k % 16 == 0 : k % 10 == 0;
     const bool medium = inches ? k % 4 == 0 : k % 5 == 0;
-    std::fprintf(out, "M%.3f %.3fV%.3f", left + k * step, base, base - (major ? 4 : medium ? 2.6 : 1.6));
+    std::fprintf(out, "M%.3f %.3fV%.3f", left + k * step, base,
+                 base - (major    ? 4
+                         : medium ? 2.6
+                                  : 1.6));
   }
   std::fputs("\"/>\n", out);
   const int numbers = inches ? 4 : 10;
@@ -387,7 +424,8 @@ void write_ruler(std::FILE* out, const length_unit& unit) {
     text_at(out, "tick-label", left + k * length / numbers, base - 4.6, "middle", number);
   }
   text_at(out, "label", left + length + 3, base, "start",
-          inches ? "4 in: measure it; it must be 4 in long" : "100 mm: measure it; it must be 100 mm long");
+          inches ? "4 in: measure it; it must be 4 in long"
+                 : "100 mm: measure it; it must be 100 mm long");
 }
 
 void write_template(std::FILE* out, const vessel& v, int index, const template_place& at) {
@@ -402,7 +440,7 @@ void write_template(std::FILE* out, const vessel& v, int index, const template_p
   double y = at.top + label_text * 1.1;
   text_at(out, "label", centre, y, "middle", w.ring);
   y += label_text * 1.4;
-  text_at(out, "label", centre, y, "middle", w.long_edge.text);
+  text_at(out, "label", centre, y, "middle", w.long_edge);
   // The long edge, the outside, on top; the short edge below it.
   const double top = y + run_along + 0.6, bottom = top + width;
   const double left = centre - long_edge / 2, right = centre + long_edge / 2;
@@ -411,15 +449,12 @@ void write_template(std::FILE* out, const vessel& v, int index, const template_p
                "%.4f,%.4f %.4f,%.4f\"/>\n",
                index + 1, left, top, right, top, right - slant, bottom, left + slant, bottom);
   // The miter lines: each end run on past both edges, to lay a rule or the blade along.
-  std::fprintf(out,
-               "<path class=\"miter\" d=\"M%.4f %.4fL%.4f %.4fM%.4f %.4fL%.4f %.4f\"/>\n",
+  std::fprintf(out, "<path class=\"miter\" d=\"M%.4f %.4fL%.4f %.4fM%.4f %.4fL%.4f %.4f\"/>\n",
                left - run_across, top - run_along, left + slant + run_across, bottom + run_along,
                right + run_across, top - run_along, right - slant - run_across, bottom + run_along);
-  // The width across the middle, where the face has room for it.
-  if (text_width(w.width.text, label_text) < short_edge - 2 && width > label_text * 1.6)
-    text_at(out, "label", centre, (top + bottom) / 2 + label_text * 0.35, "middle", w.width.text);
-  text_at(out, "label", centre, bottom + run_along + label_text * 1.1, "middle",
-          w.short_edge.text);
+  y = bottom + run_along + label_text * 1.1;
+  text_at(out, "label", centre, y, "middle", w.short_edge);
+  text_at(out, "label", centre, y + label_text * 1.4, "middle", w.width);
 }
 
 }  // namespace

@@ -27,11 +27,11 @@ constexpr int most_segments = 200;
 /// Why a ring cannot be made.
 enum class ring_fault {
   none,
-  segments,         ///< fewer than fewest_segments or more than most_segments
-  no_wall,          ///< the inside no smaller than the outside: inner corners past outer flats
-  no_inner_edge,    ///< an inside above 0 but within twice the allowance
-  tilted_disc,      ///< a disc of wedges with its wall leaning
-  leans_too_far,    ///< leaning so far over its thickness that the narrow end has no inside
+  segments,       ///< fewer than fewest_segments or more than most_segments
+  no_wall,        ///< the inside no smaller than the outside: inner corners past outer flats
+  no_inner_edge,  ///< an inside above 0 but within twice the allowance
+  tilted_disc,    ///< a disc of wedges with its wall leaning
+  leans_too_far,  ///< leaning so far over its thickness that the narrow end has no inside
 };
 
 /// What a ring can be made of: the first fault, in the order above.
@@ -45,12 +45,12 @@ double steepest_tilt(const ring_measures& m);
 /// centre, the inside's corners at inner / 2 - allowance; a leaning wall has both at its wide
 /// and narrow ends, and its faces lean alike.
 struct ring_cut {
-  bool flat;             ///< cut from a strip on its face; else from a plank, as a cut list's
-  double miter;          ///< the miter gauge from square (0: a square cut)
-  double blade_tilt;     ///< from vertical
-  double outer_length;   ///< the segment's outside edge, its longest
-  double inner_length;   ///< its inside edge, its shortest
-  double strip_width;    ///< of the strip (a flat ring) or the plank (a leaning one)
+  bool flat;            ///< cut from a strip on its face; else from a plank, as a cut list's
+  double miter;         ///< the miter gauge from square (0: a square cut)
+  double blade_tilt;    ///< from vertical
+  double outer_length;  ///< the segment's outside edge, its longest
+  double inner_length;  ///< its inside edge, its shortest
+  double strip_width;   ///< of the strip (a flat ring) or the plank (a leaning one)
   double strip_thickness;
   double strip_length;   ///< all segments, cut alternately from one strip, a kerf between each two
   double pitch;          ///< of strip length for each segment after the first

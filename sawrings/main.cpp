@@ -70,6 +70,26 @@ int main(int argc, char** argv) {
     case command::found::version: return command::show(sawrings, command::standard_option::version);
     case command::found::entries: break;
   }
+  // A ring file's lengths are in its own units, where it names them, and so are the entries
+  // that every ring takes: they are read in its units.
+  static ring_file_text file;  // 64 KiB: not on the stack
+  static vessel rings;         // a hundred rings with their cuts: not on the stack
+  vessel_refusal refused{};
+  const entry* named = given_entry(given, ring_file_field.name);
+  if (named != nullptr) {
+    entry_value unused{};
+    message not_a_file{};
+    if (!take_entry(ring_file_field, named->text, nullptr, unused, not_a_file))
+      return command::usage_error(sawrings, "%s", not_a_file.text);
+    // The operand is an argument as given: its text ends where the argument does.
+    const char* path = named->text.data();
+    const length_unit* own = nullptr;
+    if (!load_ring_file(path, file, refused) ||
+        !ring_text_unit(file.data, file.size, path, own, refused))
+      return refuse(refused);
+    if (own != nullptr && given_entry(given, "units") == nullptr && given.count < entries::most)
+      given.list[given.count++] = {"units", own->name, false};
+  }
   rings_entries asked{};
   refusals why{};
   if (!read_rings(given, asked, why)) return command::refused(sawrings, why.list[0]);
@@ -77,21 +97,15 @@ int main(int argc, char** argv) {
     return command::usage_error(sawrings, "--page is a page of the templates; add --template");
   if (asked.templates && given_entry(given, "format") != nullptr)
     return command::usage_error(sawrings, "--template writes SVG pages; leave --format out");
-  static vessel rings;  // a hundred rings with their cuts: not on the stack
-  vessel_refusal refused{};
-  if (const entry* file = given_entry(given, ring_file_field.name)) {
-    entry_value unused{};
-    message not_a_file{};
-    if (!take_entry(ring_file_field, file->text, nullptr, unused, not_a_file))
-      return command::usage_error(sawrings, "%s", not_a_file.text);
+  if (named != nullptr) {
     if (asked.ring_given)
       for (const rings_field::name own : rings_field::ring_own)
         if (given_entry(given, rings_fields[own].name) != nullptr)
           return command::usage_error(
               sawrings, "--%s is one ring's; a ring file gives each of its rings its own",
               rings_fields[own].name);
-    // The operand is an argument as given: its text ends where the argument does.
-    if (!read_ring_file(file->text.data(), asked, rings, refused)) return refuse(refused);
+    if (!read_ring_text(file.data, file.size, named->text.data(), asked, rings, refused))
+      return refuse(refused);
   } else if (!vessel_of_entries(asked, rings, refused)) {
     return refuse(refused);
   }
