@@ -41,8 +41,8 @@ found read_arguments(const program& command, std::span<const field> fields,
     }
     if (which == nullptr && operand != nullptr && (arg[0] != '-' || arg[1] == '\0')) {
       if (operand_given) {
-        error = said(nullptr, "a second %s, '%s' (%s --help tells what it takes)", operand->noun,
-                     arg, command.name);
+        error = said(nullptr, "%s given twice: '%s' (%s --help tells what it takes)",
+                     operand->label, arg, command.name);
         return found::mistake;
       }
       operand_given = true;

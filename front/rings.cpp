@@ -246,18 +246,23 @@ namespace {
 bool refuse_vessel(vessel_refusal& why, int status, const char* name, unsigned line,
                    const char* format, ...) __attribute__((format(printf, 5, 6)));
 
+/// Adds `name` to `text`, every control character as \xHH, so that none reaches a terminal.
+void append_shown(char* text, std::size_t size, const char* name) {
+  for (const char* c = name; *c != '\0'; ++c) {
+    const auto byte = static_cast<unsigned char>(*c);
+    if (byte < 0x20 || byte == 0x7f)
+      append_text(text, size, "\\x%02X", byte);
+    else
+      append_text(text, size, "%c", *c);
+  }
+}
+
 bool refuse_vessel(vessel_refusal& why, int status, const char* name, unsigned line,
                    const char* format, ...) {
   why.status = status;
   why.text[0] = '\0';
   if (*name != '\0') {
-    for (const char* c = name; *c != '\0'; ++c) {
-      const auto byte = static_cast<unsigned char>(*c);
-      if (byte < 0x20 || byte == 0x7f)
-        append_text(why.text, sizeof why.text, "\\x%02X", byte);
-      else
-        append_text(why.text, sizeof why.text, "%c", *c);
-    }
+    append_shown(why.text, sizeof why.text, name);
     if (line != 0) append_text(why.text, sizeof why.text, ":%u", line);
     append_text(why.text, sizeof why.text, ": ");
   }
@@ -266,6 +271,16 @@ bool refuse_vessel(vessel_refusal& why, int status, const char* name, unsigned l
   va_start(arguments, format);
   std::vsnprintf(why.text + used, sizeof why.text - used, format, arguments);
   va_end(arguments);
+  return false;
+}
+
+/// The line that says a file cannot be read: "cannot read bowl.rings: REASON".
+bool cannot_read(vessel_refusal& why, const char* path, int error) {
+  why.status = 2;
+  why.text[0] = '\0';
+  append_text(why.text, sizeof why.text, "cannot read ");
+  append_shown(why.text, sizeof why.text, path);
+  append_text(why.text, sizeof why.text, ": %s", std::strerror(error));
   return false;
 }
 
@@ -678,15 +693,11 @@ bool load_ring_file(const char* path, ring_file_text& out, vessel_refusal& why) 
   why = vessel_refusal{};
   out.size = 0;
   std::FILE* file = std::strcmp(path, "-") == 0 ? stdin : std::fopen(path, "rb");
-  if (file == nullptr)
-    return refuse_vessel(why, 2, "", 0, "cannot read %s: %s", quoted_entry(path).text,
-                         std::strerror(errno));
+  if (file == nullptr) return cannot_read(why, path, errno);
   out.size = std::fread(out.data, 1, sizeof out.data, file);
   const int error = std::ferror(file) ? errno : 0;
   if (file != stdin) std::fclose(file);
-  if (error != 0)
-    return refuse_vessel(why, 2, "", 0, "cannot read %s: %s", quoted_entry(path).text,
-                         std::strerror(error));
+  if (error != 0) return cannot_read(why, path, error);
   return true;
 }
 

@@ -68,12 +68,12 @@ plan_figures geometry(const ring_measures& m) {
 TEST(Rings, FlatRingIsItsPlan) {
   const ring_measures rings[] = {
       flat(12, 150, 100, 19, 3, 3),
-      flat(3, 300, 40, 25, 5, 3.2),     // the fewest segments: triangles' corners far out
+      flat(3, 300, 40, 25, 5, 3.2),  // the fewest segments: triangles' corners far out
       flat(8, 4, 2.5, 0.75, 0.125, 0.125),
-      flat(24, 400, 380, 12, 2, 2.4),   // a thin wall of many segments
-      flat(200, 1000, 950, 10, 1, 0),   // the most segments, no kerf
-      flat(16, 120, 0, 19, 3, 3),       // a disc of wedges: no short edge
-      flat(10, 50, 6.01, 10, 3, 1),     // an inside just past twice the allowance
+      flat(24, 400, 380, 12, 2, 2.4),  // a thin wall of many segments
+      flat(200, 1000, 950, 10, 1, 0),  // the most segments, no kerf
+      flat(16, 120, 0, 19, 3, 3),      // a disc of wedges: no short edge
+      flat(10, 50, 6.01, 10, 3, 1),    // an inside just past twice the allowance
   };
   for (const ring_measures& m : rings) {
     ASSERT_EQ(ring_fault_of(m), ring_fault::none) << m.segments;
@@ -159,9 +159,10 @@ TEST(Rings, LeaningRingIsTheTaperedForm) {
     const double R = m.outer / 2 + m.allowance;
     const double inside_top = (m.inner / 2 - m.allowance + run) * cos_deg(h);
     const double wall = R - inside_top;
-    const cut_list boards = cut_list_for({static_cast<std::int16_t>(m.segments), slope,
-                                          {m.thickness, 2 * (R - run), wall * cos_deg(m.tilt),
-                                           m.kerf}});
+    const cut_list boards =
+        cut_list_for({static_cast<std::int16_t>(m.segments),
+                      slope,
+                      {m.thickness, 2 * (R - run), wall * cos_deg(m.tilt), m.kerf}});
     EXPECT_NEAR(c.outer_length, boards.mitered.top_edge, 1e-12 * m.outer);
     EXPECT_NEAR(c.outer_length, 2 * R * tan_deg(h), 1e-9 * m.outer);
     EXPECT_NEAR(c.inner_length, 2 * (inside_top - run) * tan_deg(h), 1e-9 * m.outer);
@@ -248,7 +249,7 @@ TEST(Rings, ProfileOutlines) {
   EXPECT_DOUBLE_EQ(inside_meets_outside(o, outline_of({{0, 60}, {2, 80}, {5, 90}})), 2);
   EXPECT_DOUBLE_EQ(inside_meets_outside(o, outline_of({{0, 100}, {5, 60}})), 0);
   EXPECT_EQ(rings_between(0, 3, 0.75), 4);
-  EXPECT_EQ(rings_between(0, 3.1, 0.75), 5);   // the last ring thinner
+  EXPECT_EQ(rings_between(0, 3.1, 0.75), 5);           // the last ring thinner
   EXPECT_EQ(rings_between(0, 2.2500000001, 0.75), 3);  // the rounding of the heights
   EXPECT_EQ(rings_between(0, 1e300, 1), 1'000'000);
 }
@@ -284,14 +285,17 @@ TEST(RingFile, RefusalsNameTheLineAndTheStatus) {
     int status;
     const char* line;
   } cases[] = {
-      {"# nothing\n\n", 2, "t.rings: no rings; a ring file holds a line for each ring: segments, "
-                           "outer, inner, thickness, and a wood and a tilt where the ring has them"},
-      {"12, 150, 100\n", 2, "t.rings:1: 3 values; a ring's line holds segments, outer, inner, "
-                            "thickness, and a wood and a tilt where the ring has them"},
+      {"# nothing\n\n", 2,
+       "t.rings: no rings; a ring file holds a line for each ring: segments, "
+       "outer, inner, thickness, and a wood and a tilt where the ring has them"},
+      {"12, 150, 100\n", 2,
+       "t.rings:1: 3 values; a ring's line holds segments, outer, inner, "
+       "thickness, and a wood and a tilt where the ring has them"},
       {"12, 150, 100, 19\n12, 150, x, 19\n", 2,
        "t.rings:2: Inside diameter: 'x' is not a length; write a length in millimetres, such as "
        "100"},
-      {"12, 150, 100, 1/2\n", 2, "t.rings:1: Ring thickness: '1/2' is not a length in mm; write 0.5"},
+      {"12, 150, 100, 1/2\n", 2,
+       "t.rings:1: Ring thickness: '1/2' is not a length in mm; write 0.5"},
       {"12, 150, 100, 19, , 90\n", 2, "t.rings:1: Tilt: above -90 and below 90, not 90"},
       {"units in\nunits mm\n", 2, "t.rings:2: a second units line; the first is on line 1"},
       {"12, 150, 100, 19\noutside 0, 100\n", 2,
