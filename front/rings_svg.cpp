@@ -21,7 +21,6 @@ constexpr double margin = 10;  // mm, round the page
 constexpr double usable_width = svg_page_width - 2 * margin;
 constexpr double digit_width = 0.6;  // a character of the sans-serif, in its text's size
 constexpr double label_text = 2.4;   // mm: the labels of a drawing
-constexpr double note_text = 2.6;    // mm: the notes under a title
 
 /// The colours of the woods turners name most, as their faces look planed: a wood of another
 /// name takes the next of the others by its place in the vessel, and a ring of no wood named is
