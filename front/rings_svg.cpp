@@ -181,7 +181,8 @@ void write_side_view(std::FILE* out, const vessel& v) {
                y(top) - 3);
   // The rings' numbers beside them, as many as leave a label's height each.
   const double ring_height = height / v.ring_count * scale;
-  const int every = std::max(1, static_cast<int>(std::ceil(label_text * 1.05 / ring_height)));
+  const double apart = std::ceil(label_text * 1.05 / ring_height);  // rings, for each label
+  const int every = apart < v.ring_count ? std::max(1, static_cast<int>(apart)) : v.ring_count;
   for (int i = 0; i < v.ring_count; i += every) {
     const vessel_ring& r = v.rings[i];
     char number[16];
