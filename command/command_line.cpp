@@ -13,10 +13,13 @@ found read_command_line(const program& command, std::span<const field> fields, i
   return read_command_line(command, fields, {}, argc, argv, out, error);
 }
 
-found read_command_line(const program& command, std::span<const field> fields,
-                        std::span<const field> more, int argc, const char* const* argv,
-                        entries& out, message& error) {
+namespace {
+
+found read_arguments(const program& command, std::span<const field> fields,
+                     std::span<const field> more, const field* operand, int argc,
+                     const char* const* argv, entries& out, message& error) {
   out.count = 0;
+  bool operand_given = false;
   for (int next = 1; next < argc;) {
     const char* arg = argv[next++];
     switch (standard_option_of(arg)) {
@@ -35,6 +38,16 @@ found read_command_line(const program& command, std::span<const field> fields,
       if (which != nullptr && equals != nullptr && which->kind != quantity::flag)
         value = equals + 1;
       if (which != nullptr && equals != nullptr && which->kind == quantity::flag) which = nullptr;
+    }
+    if (which == nullptr && operand != nullptr && (arg[0] != '-' || arg[1] == '\0')) {
+      if (operand_given) {
+        error = said(nullptr, "%s given twice: '%s' (%s --help tells what it takes)",
+                     operand->label, arg, command.name);
+        return found::mistake;
+      }
+      operand_given = true;
+      which = operand;
+      value = arg;
     }
     if (which == nullptr) {
       error = said(nullptr, "%s '%s' (%s --help lists the options)",
@@ -57,6 +70,20 @@ found read_command_line(const program& command, std::span<const field> fields,
     out.list[out.count++] = {which->name, value != nullptr ? value : "", false};
   }
   return found::entries;
+}
+
+}  // namespace
+
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, int argc, const char* const* argv,
+                        entries& out, message& error) {
+  return read_arguments(command, fields, more, nullptr, argc, argv, out, error);
+}
+
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, const field& operand, int argc,
+                        const char* const* argv, entries& out, message& error) {
+  return read_arguments(command, fields, more, &operand, argc, argv, out, error);
 }
 
 bool read_saw_option(const program& command, const entries& given, named_machine& saw,

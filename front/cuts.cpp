@@ -13,13 +13,7 @@
 
 // The defaults: the planter of sawangles' worked example, its lengths the units' own.
 const field cuts_fields[cuts_field::count] = {
-    {.name = "units",
-     .label = "Units",
-     .noun = "a unit",
-     .hint = "mm, cm, m or in (inches take fractions such as 3/4)",
-     .kind = quantity::unit,
-     .fallback = "mm",
-     .example = "mm, cm, m or in"},
+    units_field(),
     form_sides("6"),
     form_slope({0, upright, true, false}, "80"),
     {.name = "height",

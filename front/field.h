@@ -64,6 +64,7 @@ struct field {
                                                         ///< a range's FROM and TO)
   const char* fallback = nullptr;  ///< the default as it is typed ("30", "4-10"); or none
   double form_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
+  double ring_lengths::*ring_default = nullptr;  ///< or from its unit's ring measures
   std::span<const choice_word> choices = {};
   const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80"
   field_group group = field_group::both;
@@ -96,6 +97,17 @@ constexpr field form_slope(bounds limits, const char* fallback) {
           .example = "degrees from the horizontal, such as 80"};
 }
 
+/// The unit that a calculation's lengths are in, which several calculations take.
+constexpr field units_field() {
+  return {.name = "units",
+          .label = "Units",
+          .noun = "a unit",
+          .hint = "mm, cm, m or in (inches take fractions such as 3/4)",
+          .kind = quantity::unit,
+          .fallback = "mm",
+          .example = "mm, cm, m or in"};
+}
+
 /// The most values one entry gives: a chart's side counts.
 constexpr int most_values = 64;
 
@@ -119,6 +131,11 @@ struct message {
 /// field's words, what to write.
 bool take_entry(const field& f, std::string_view text, const length_unit* unit, entry_value& value,
                 message& why);
+
+/// Whether the default of field `f` follows the unit: a length's, from its unit's measures.
+constexpr bool default_follows_unit(const field& f) {
+  return f.unit_default != nullptr || f.ring_default != nullptr;
+}
 
 /// The default of field `f` as typed, in `unit` for a length in units: "30", "4-10", "3/4".
 struct default_text {
