@@ -1027,6 +1027,7 @@ void write_rings(std::FILE* out, const vessel& v, rings_format format) {
     return;
   }
   static results shown;  // some 40 KB of rows: not on the stack
+  std::fputs("SEGMENTED RINGS FOR TURNING\n", out);
   vessel_results(v, shown);
   write_tables(out, shown);
   for (int i = 0; i < v.ring_count; ++i) {
