@@ -16,6 +16,12 @@ found read_command_line(const program& command, std::span<const field> fields, i
 found read_command_line(const program& command, std::span<const field> fields,
                         std::span<const field> more, int argc, const char* const* argv,
                         entries& out, message& error) {
+  const std::span<const field> tables[] = {fields, more};
+  return read_command_line(command, tables, argc, argv, out, error);
+}
+
+found read_command_line(const program& command, std::span<const std::span<const field>> tables,
+                        int argc, const char* const* argv, entries& out, message& error) {
   out.count = 0;
   for (int next = 1; next < argc;) {
     const char* arg = argv[next++];
@@ -30,8 +36,8 @@ found read_command_line(const program& command, std::span<const field> fields,
       const char* name = arg + 2;
       const char* equals = std::strchr(name, '=');
       const std::string_view given(name, equals ? equals - name : std::strlen(name));
-      which = field_named(fields, given);
-      if (which == nullptr) which = field_named(more, given);
+      for (const std::span<const field> table : tables)
+        if (which == nullptr) which = field_named(table, given);
       if (which != nullptr && equals != nullptr && which->kind != quantity::flag)
         value = equals + 1;
       if (which != nullptr && equals != nullptr && which->kind == quantity::flag) which = nullptr;
