@@ -412,7 +412,7 @@ bool fits_boards(const field& f, int count, const cuts_entries& out, message& wh
     if (count == corners) return true;
     why = p.open ? said(f.label, "%d for an open run of %d boards, which has %d", count, p.boards,
                         corners)
-                 : said(f.label, "%d for a closed plan of %d boards, which has as many", count,
+                 : said(f.label, "%d for a closed plan of %d boards, which has %d", count, p.boards,
                         p.boards);
     return false;
   }
