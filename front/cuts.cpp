@@ -418,10 +418,10 @@ bool fits_boards(const field& f, int count, const cuts_entries& out, message& wh
   }
   if (count == 1 || count == p.boards || (out.kind == plan_kind::rectangle && count == 2))
     return true;
-  why = out.kind == plan_kind::rectangle
-            ? said(f.label, "a rectangle takes one, or two for A,B, not %d", count)
-            : said(f.label, "one for every board or one for each of the %d, not %d", p.boards,
-                   count);
+  why =
+      out.kind == plan_kind::rectangle
+          ? said(f.label, "a rectangle takes one, or two for A,B, not %d", count)
+          : said(f.label, "one for every board or one for each of the %d, not %d", p.boards, count);
   return false;
 }
 
@@ -569,8 +569,7 @@ bool read_plan_cuts(const entries& given, cuts_entries& out, refusals& refused) 
     if (f.in_units && out.unit == nullptr) break;
     const default_text fallback = plan_default(f, out);
     message why{};
-    if (!take_plan_field(f, has(given, f.name) ? text_of(given, f.name) : fallback.text, out,
-                         why))
+    if (!take_plan_field(f, has(given, f.name) ? text_of(given, f.name) : fallback.text, out, why))
       refuse_entry(refused, f.name, false, why);
   }
   if (refused.count > 0) return false;
@@ -602,9 +601,8 @@ namespace {
 
 constexpr const char* letters[most_plan_boards] = {"A", "B", "C", "D", "E", "F", "G", "H",
                                                    "I", "J", "K", "L", "M", "N", "O", "P"};
-constexpr const char* plank_numbers[most_plan_boards] = {"1", "2",  "3",  "4",  "5",  "6",
-                                                         "7", "8",  "9",  "10", "11", "12",
-                                                         "13", "14", "15", "16"};
+constexpr const char* plank_numbers[most_plan_boards] = {
+    "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "13", "14", "15", "16"};
 constexpr int most_rows_of_board = row_table::most_rows;
 constexpr const char* joint_names[2] = {"mitered", "butted"};
 constexpr const char* joint_labels[2] = {"Mitered", "Butted"};
@@ -642,10 +640,10 @@ void add_measures(results& r, const cuts_entries& e, int boards) {
   add_row(t, make_row("plan", "Plan", "", NAN, in_words, "%s", plan_word(e)));
   add_row(t, make_row("boards", "Boards", "", boards, in_words, "%d", boards));
   if (e.kind == plan_kind::rectangle) {
-    add_row(t, plan_length_row("length", plan_of(plan_field::length).label, e.shape.length[0],
-                               unit, in_words));
-    add_row(t, plan_length_row("width", plan_of(plan_field::width).label, e.shape.length[1],
-                               unit, in_words));
+    add_row(t, plan_length_row("length", plan_of(plan_field::length).label, e.shape.length[0], unit,
+                               in_words));
+    add_row(t, plan_length_row("width", plan_of(plan_field::width).label, e.shape.length[1], unit,
+                               in_words));
   }
   add_row(t, plan_length_row("height", cuts_of(cuts_field::height).label, e.regular.lengths.height,
                              unit, in_words));
@@ -661,9 +659,10 @@ void where_it_stands(const cuts_entries& e, const plan_cut_list& c, int kind, ch
   if (e.kind == plan_kind::rectangle) {
     // A square's four boards alike are one kind.
     const bool all = c.board[0].count == 4;
-    append_text(text, size, "%s", all ? "the sides and the ends"
-                                      : kind == 0 ? "the sides, along the length"
-                                                  : "the ends, along the width");
+    append_text(text, size, "%s",
+                all         ? "the sides and the ends"
+                : kind == 0 ? "the sides, along the length"
+                            : "the ends, along the width");
     return;
   }
   int shown = 0, count = 0;
@@ -705,8 +704,8 @@ void add_board(plan_rows& r, const cuts_entries& e, const plan_cut_list& c, int 
     };
     cells[n++][joint] = edge("bottom_edge", "Bottom edge (outside face)", edges.bottom_edge);
     cells[n++][joint] = edge("top_edge", "Top edge (outside face)", edges.top_edge);
-    cells[n++][joint] = plan_length_row("width_along_slope", "Width along the slope",
-                                        b.slope_width, unit);
+    cells[n++][joint] =
+        plan_length_row("width_along_slope", "Width along the slope", b.slope_width, unit);
     cells[n++][joint] = plan_length_row("blank_width", "Blank width", b.blank_width, unit);
     cells[n++][joint] =
         plan_setting_row("edge_bevel_bottom", "Edge bevel (top and bottom)", b.edge_bevel);
@@ -718,14 +717,13 @@ void add_board(plan_rows& r, const cuts_entries& e, const plan_cut_list& c, int 
                       dial_words(bevel, saw->saw.tilt).text);
       if (!bevel.reached) std::snprintf(cell.aside, sizeof cell.aside, "past its reach: on edge");
     }
-    cells[n++][joint] =
-        make_row("plank", "Plank", "", b.plank + 1, in_csv, "%d", b.plank + 1);
+    cells[n++][joint] = make_row("plank", "Plank", "", b.plank + 1, in_csv, "%d", b.plank + 1);
     const bool whole = joint == 0 || plank.butted_fits;
     cells[n++][joint] =
-        whole ? plan_length_row("plank_length", "Plank length",
-                                joint == 0 ? plank.mitered_length : plank.butted_length, unit,
-                                in_csv)
-              : make_row("plank_length", "Plank length", "", NAN, in_csv, "none");
+        whole
+            ? plan_length_row("plank_length", "Plank length",
+                              joint == 0 ? plank.mitered_length : plank.butted_length, unit, in_csv)
+            : make_row("plank_length", "Plank length", "", NAN, in_csv, "none");
     rows = n;
   }
   for (int i = 0; i < rows; ++i) add_row(t, cells[i][0], cells[i][1]);
@@ -751,11 +749,12 @@ void add_board(plan_rows& r, const cuts_entries& e, const plan_cut_list& c, int 
       const board_cut& cut = joint == 0 ? end.mitered : end.butted;
       int n = 0;
       end_cells[n++][side] =
-          end.other < 0 ? make_row("corner", "Corner with board", "", NAN, everywhere, "none, square")
-                        : make_row("corner", "Corner with board", "", NAN, everywhere, "%s",
-                                   letters[c.board[end.other].kind]);
-      end_cells[n++][side] = make_row("plan_angle", "Plan angle", "deg", end.plan_angle,
-                                      everywhere, "%s", measure(end.plan_angle, 6).text);
+          end.other < 0
+              ? make_row("corner", "Corner with board", "", NAN, everywhere, "none, square")
+              : make_row("corner", "Corner with board", "", NAN, everywhere, "%s",
+                         letters[c.board[end.other].kind]);
+      end_cells[n++][side] = make_row("plan_angle", "Plan angle", "deg", end.plan_angle, everywhere,
+                                      "%s", measure(end.plan_angle, 6).text);
       end_cells[n++][side] = plan_setting_row("miter_gauge", "Miter gauge angle", cut.miter_gauge);
       end_cells[n++][side] = plan_setting_row(
           "miter_gauge_from_square", "Miter gauge angle from square", from_square(cut.miter_gauge));
@@ -767,8 +766,8 @@ void add_board(plan_rows& r, const cuts_entries& e, const plan_cut_list& c, int 
                    longer_face(cut, setting_decimals, joint == 0));
       if (saw != nullptr) {
         row on_saw[6];
-        const int added = add_saw_rows(on_saw, place_board_cut(cut, saw->saw), saw->saw, true,
-                                       setting_decimals);
+        const int added =
+            add_saw_rows(on_saw, place_board_cut(cut, saw->saw), saw->saw, true, setting_decimals);
         for (int i = 0; i < added; ++i) end_cells[n++][side] = on_saw[i];
       }
       end_rows = n;
@@ -873,8 +872,8 @@ void write_ends(std::FILE* out, const row_table& board, int joint, const row_tab
     char cells[2][2 * shown_size + 8];
     for (int side = 0; side < 2; ++side) {
       const row& cell = side == 0 ? a : b;
-      std::snprintf(cells[side], sizeof cells[side], "%s%s%s%s", cell.text,
-                    *cell.aside ? " (" : "", cell.aside, *cell.aside ? ")" : "");
+      std::snprintf(cells[side], sizeof cells[side], "%s%s%s%s", cell.text, *cell.aside ? " (" : "",
+                    cell.aside, *cell.aside ? ")" : "");
     }
     std::fprintf(out, "%-*s%*s%*s%s%s\n", label, a.label, column, cells[0], column, cells[1],
                  *a.unit ? " " : "", a.unit);
@@ -894,7 +893,8 @@ void write_plan_text(std::FILE* out, const plan_rows& r) {
       for (int k = 0; k < t.rows; ++k)
         if ((t.cells[k][0].use & in_text) != 0 && !is_edge(t.cells[k][0]))
           write_line(out, t.cells[k][0]);
-      for (int joint = 0; joint < 2; ++joint) write_ends(out, t, joint, r.tables[i + 1 + joint], column);
+      for (int joint = 0; joint < 2; ++joint)
+        write_ends(out, t, joint, r.tables[i + 1 + joint], column);
       i += 2;
     } else {
       std::fprintf(out, "\n%s\n", t.caption);

@@ -205,8 +205,9 @@ int board_before(const plan& p, int k) {
 board_inputs inputs_of(const plan& p, int k) {
   board_inputs b{p.length[k], p.slope[k], p.thickness[k], {}};
   const int before = board_before(p, k), after = board_after(p, k);
-  b.ends[0] = before < 0 ? end_corner{true, 0, 0, 0}
-                         : end_corner{false, p.corner[before], p.slope[before], p.thickness[before]};
+  b.ends[0] = before < 0
+                  ? end_corner{true, 0, 0, 0}
+                  : end_corner{false, p.corner[before], p.slope[before], p.thickness[before]};
   b.ends[1] = after < 0 ? end_corner{true, 0, 0, 0}
                         : end_corner{false, p.corner[k], p.slope[after], p.thickness[after]};
   return b;
@@ -275,9 +276,9 @@ placed_board place(const board_section& s, const end_plane& left, const end_plan
   // Turned over, y -> low + high - y and z -> thickness - z: n.p = d reads
   // (nx, -ny, -nz).p = d - ny (low + high) - nz thickness.
   const auto turned = [&](const end_plane& e) {
-    return turned_over ? end_plane{e.nx, -e.ny, -e.nz,
-                                   e.d - e.ny * (s.low + s.high) - e.nz * thickness}
-                       : e;
+    return turned_over
+               ? end_plane{e.nx, -e.ny, -e.nz, e.d - e.ny * (s.low + s.high) - e.nz * thickness}
+               : e;
   };
   b.left = turned(left);
   b.right = turned(right);
@@ -546,11 +547,13 @@ plan_cut_list plan_of_regular(const form& f, const cut_list& c) {
   b.blank_width = c.blank_width;
   b.edge_bevel = c.edge_bevel;
   for (plan_end& e : b.ends)
-    e = {0, half_turn - full_turn / f.sides, {c.settings.miter_gauge, c.settings.mitered_tilt},
+    e = {0,
+         half_turn - full_turn / f.sides,
+         {c.settings.miter_gauge, c.settings.mitered_tilt},
          {c.settings.miter_gauge, c.settings.butted_tilt}};
   b.mitered = {c.mitered.fits, c.mitered.bottom_edge, c.mitered.top_edge};
   b.butted = {c.butted.fits, c.butted.bottom_edge, c.butted.top_edge};
-  p.plank[0] = {f.sides, {0}, c.blank_width, c.mitered.plank_length, c.butted.plank_length,
+  p.plank[0] = {f.sides,      {0}, c.blank_width, c.mitered.plank_length, c.butted.plank_length,
                 c.butted.fits};
   return p;
 }
@@ -567,7 +570,8 @@ const char* plan_size_fault(const plan_cut_list& c, const length_unit& unit,
   }
   longest.butted.fits = true;
   for (int i = 0; i < c.planks; ++i) {
-    longest.mitered.plank_length = std::max(longest.mitered.plank_length, c.plank[i].mitered_length);
+    longest.mitered.plank_length =
+        std::max(longest.mitered.plank_length, c.plank[i].mitered_length);
     if (c.plank[i].butted_fits)
       longest.butted.plank_length = std::max(longest.butted.plank_length, c.plank[i].butted_length);
   }

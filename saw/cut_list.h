@@ -59,7 +59,6 @@ cut_list cut_list_for(const form& f);
 /// A length of the list beyond the unit's longest (or not finite), which no shop measures.
 const char* size_fault(const cut_list& c, const length_unit& unit, char (&text)[fault_size]);
 
-
 // Any plan: the boards round a form of any outline, each with its own length, slope and
 // thickness, or a run of them against a wall. The regular form above is one such plan, its
 // boards all alike; its list stays cut_list_for's, and plan_of_regular gives it in these terms.
@@ -113,8 +112,8 @@ struct plan_board {
   int plank;  ///< the plank it is cut from
   double slope, thickness;
   double slope_width, blank_width;
-  double edge_bevel;    ///< top and bottom, blade tilt from vertical, each cut level
-  plan_end ends[2];     ///< left, right
+  double edge_bevel;  ///< top and bottom, blade tilt from vertical, each cut level
+  plan_end ends[2];   ///< left, right
   plan_edges mitered, butted;
 };
 
@@ -122,9 +121,9 @@ struct plan_board {
 /// turned over (about the plank's length) from the one before; where two boards' ends lie in
 /// one plane so, one cut makes both, else each has its own cut and the waste between.
 struct plan_plank {
-  int boards;                        ///< on it, all of them
-  int board[most_plan_boards];       ///< which, head to tail (a regular form's: board 0 alone)
-  double blank_width;                ///< as wide as its boards' blank
+  int boards;                            ///< on it, all of them
+  int board[most_plan_boards];           ///< which, head to tail (a regular form's: board 0 alone)
+  double blank_width;                    ///< as wide as its boards' blank
   double mitered_length, butted_length;  ///< the butted one where every board fits
   bool butted_fits;
 };

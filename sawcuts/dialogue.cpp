@@ -123,7 +123,9 @@ int cut_list_dialogue(std::FILE* errors, const named_machine* saw, const entries
   for (int i = 0; i < count; ++i) asked += text && entry_of(given, *questions[i], e) == nullptr;
   if (text && saw != nullptr) std::printf("%s\n\n", line_for(*saw).text);
   // The title, and a blank line before the questions; with none, the list's own.
-  if (text) std::fputs(asked > 0 ? "SAW CUTS FOR POLYGONAL FORMS\n\n" : "SAW CUTS FOR POLYGONAL FORMS\n", stdout);
+  if (text)
+    std::fputs(asked > 0 ? "SAW CUTS FOR POLYGONAL FORMS\n\n" : "SAW CUTS FOR POLYGONAL FORMS\n",
+               stdout);
 
   // Each answer is judged as soon as it is in, so that nobody is asked about a form that has
   // no cut list; an option is read in its turn, in the unit.

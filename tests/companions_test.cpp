@@ -605,9 +605,9 @@ std::string list_of(const std::string& out) { return out.substr(out.find("\nUnit
 // given some, the rest are asked, as before; CSV asks nothing.
 TEST(Sawcuts, OptionsAnswerTheQuestions) {
   const program_result asked = cuts("in\n8\n75\n12\n20\n3/4\n1/8\n");
-  const std::vector<std::string> all = {"--units", "in",     "--sides",     "8",      "--slope",
-                                        "75",      "--height", "12",        "--width", "20",
-                                        "--thickness", "3/4", "--kerf",      "1/8"};
+  const std::vector<std::string> all = {"--units",     "in",       "--sides", "8",       "--slope",
+                                        "75",          "--height", "12",      "--width", "20",
+                                        "--thickness", "3/4",      "--kerf",  "1/8"};
   const program_result given = cuts_with(all);
   ASSERT_EQ(given.status, 0) << given.err;
   EXPECT_EQ(given.out.rfind("SAW CUTS FOR POLYGONAL FORMS\n\nUnits = in\n", 0), 0u) << given.out;
@@ -643,10 +643,9 @@ TEST(Sawcuts, OptionsAnswerTheQuestions) {
 
 // The plans as the woodworker meets them: the worked box, a bay window, a plan of sides.
 TEST(Sawcuts, PlansBoardByBoard) {
-  const std::vector<std::string> box = {"--plan",   "rectangle", "--length", "400", "--width",
-                                        "250",      "--height",  "200",      "--slope", "75,60",
-                                        "--units",  "mm",        "--thickness", "19", "--kerf",
-                                        "3"};
+  const std::vector<std::string> box = {
+      "--plan",  "rectangle", "--length", "400", "--width",     "250", "--height", "200",
+      "--slope", "75,60",     "--units",  "mm",  "--thickness", "19",  "--kerf",   "3"};
   const program_result text = cuts_with(box);
   ASSERT_EQ(text.status, 0) << text.err;
   for (const std::string& line : split(text.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
@@ -671,15 +670,14 @@ TEST(Sawcuts, PlansBoardByBoard) {
   EXPECT_EQ(rows[1],
             "A,mitered,2,75.0000,19,400,630.94,207.055,212.146,15.0000,15.0000,1,1129.042,B,90,"
             "60.8526,29.1474,41.2823,B,90,60.8526,29.1474,41.2823\r");
-  EXPECT_EQ(rows[4].rfind("B,butted,2,60.0000,19,230.33,337.509,230.94,241.91,30.0000,30.0000,2,",
-                          0),
-            0u);
+  EXPECT_EQ(
+      rows[4].rfind("B,butted,2,60.0000,19,230.33,337.509,230.94,241.91,30.0000,30.0000,2,", 0),
+      0u);
 
   // A bay window of three boards against the wall: square ends, and the flankers mirror images.
-  const program_result bay =
-      cuts_with({"--plan", "sides", "--sides-lengths", "12,24,12", "--corners", "135,135", "--open",
-                 "--units", "in", "--slope", "80", "--height", "10", "--thickness", "3/4",
-                 "--kerf", "1/8"});
+  const program_result bay = cuts_with(
+      {"--plan", "sides", "--sides-lengths", "12,24,12", "--corners", "135,135", "--open",
+       "--units", "in", "--slope", "80", "--height", "10", "--thickness", "3/4", "--kerf", "1/8"});
   ASSERT_EQ(bay.status, 0) << bay.err;
   for (const char* part :
        {"Board A, 1 board (board 1 of the plan):\n", "Board C, 1 board (board 3 of the plan):\n",
@@ -697,24 +695,26 @@ TEST(Sawcuts, RegularPlansAreTheRegularForm) {
   };
   const std::string square = csv({"--plan", "4", "--width", "250"}).out;
   EXPECT_EQ(csv({"--plan", "rectangle", "--length", "250", "--width", "250"}).out, square);
-  EXPECT_EQ(csv({"--plan", "sides", "--sides-lengths", "250,250,250,250", "--corners",
-                 "90,90,90,90"}).out,
-            square);
+  EXPECT_EQ(
+      csv({"--plan", "sides", "--sides-lengths", "250,250,250,250", "--corners", "90,90,90,90"})
+          .out,
+      square);
   // A hexagon 250 across the flats has sides of 250 tan 30.
   char side[32];
   std::snprintf(side, sizeof side, "%.9f", 250 * std::tan(std::acos(-1.0) / 6));
   std::string sides;
   for (int k = 0; k < 6; ++k) sides += std::string(k ? "," : "") + side;
-  EXPECT_EQ(csv({"--plan", "sides", "--sides-lengths", sides, "--corners",
-                 "120,120,120,120,120,120"}).out,
-            csv({"--plan", "6"}).out);
+  EXPECT_EQ(
+      csv({"--plan", "sides", "--sides-lengths", sides, "--corners", "120,120,120,120,120,120"})
+          .out,
+      csv({"--plan", "6"}).out);
   // And in text, every number of a square is the four-sided form's.
   const std::string four = cuts_with({"--plan", "4", "--width", "250"}, "\n\n\n\n\n").out;
   const std::string rect =
       cuts_with({"--plan", "rectangle", "--length", "250", "--width", "250"}, "\n\n\n\n\n").out;
-  for (const char* label : {"Bottom edge (outside face) = ", "Top edge (outside face) = ",
-                            "Width along the slope = ", "Blank width = ",
-                            "Edge bevel (top and bottom) = "}) {
+  for (const char* label :
+       {"Bottom edge (outside face) = ", "Top edge (outside face) = ", "Width along the slope = ",
+        "Blank width = ", "Edge bevel (top and bottom) = "}) {
     for (std::size_t at = four.find(label), from = 0; at != std::string::npos;
          at = four.find(label, at + 1)) {
       const std::string line = four.substr(at, four.find('\n', at) - at);
@@ -734,19 +734,25 @@ TEST(Sawcuts, PlansRefused) {
   };
   const std::tuple<std::vector<std::string>, int, const char*> cases[] = {
       {{"--plan", "2"}, 2, "--plan: Number of sides: from 3 to 32767, not 2"},
-      {{"--plan", "oval"}, 2,
+      {{"--plan", "oval"},
+       2,
        "--plan: Plan: 'oval' is not a plan; write a number of sides such as 6, rectangle or sides"},
-      {{"--plan", "rectangle", "--length", "400"}, 2,
+      {{"--plan", "rectangle", "--length", "400"},
+       2,
        "--plan rectangle takes its outline from --length and --width: give both"},
-      {{"--plan", "sides", "--corners", "90,90,90"}, 2,
+      {{"--plan", "sides", "--corners", "90,90,90"},
+       2,
        "--plan sides takes its outline from --sides-lengths and --corners: give both"},
-      {{"--plan", "6", "--sides", "6"}, 2,
+      {{"--plan", "6", "--sides", "6"},
+       2,
        "--plan N and --sides both give the number of sides: give one"},
       {{"--open"}, 2, "--sides-lengths, --corners and --open are for --plan sides"},
       {{"--length", "400"}, 2, "--length is for --plan rectangle"},
-      {{"--plan", "rectangle", "--length", "400", "--width", "250", "--sides", "4"}, 2,
+      {{"--plan", "rectangle", "--length", "400", "--width", "250", "--sides", "4"},
+       2,
        "--sides is for a regular plan: a rectangle has four"},
-      {{"--plan", "rectangle", "--length", "400", "--width", "250", "--slope", "60,70,80"}, 2,
+      {{"--plan", "rectangle", "--length", "400", "--width", "250", "--slope", "60,70,80"},
+       2,
        "--slope: Slope: a rectangle takes one, or two for A,B, not 3"},
       {with_bay({"--corners", "135"}), 2,
        "--corners: Corners: 1 for an open run of 3 boards, which has 2"},
@@ -758,20 +764,24 @@ TEST(Sawcuts, PlansRefused) {
       {with_bay({"--corners", "135,180"}), 1,
        "Corner 2, between board B and board C, is 180 deg: the boards run straight on; make them "
        "one board"},
-      {{"--plan", "sides", "--sides-lengths", "400,250,400,260", "--corners", "90,90,90,90"}, 1,
+      {{"--plan", "sides", "--sides-lengths", "400,250,400,260", "--corners", "90,90,90,90"},
+       1,
        "The plan does not close: the last board, C, ends 10 mm from where the first begins; "
        "change a length or a corner"},
-      {{"--plan", "sides", "--sides-lengths", "400,250,400,250", "--corners", "90,90,90,95"}, 1,
+      {{"--plan", "sides", "--sides-lengths", "400,250,400,250", "--corners", "90,90,90,95"},
+       1,
        "The plan does not close: its corners add up to 365 deg, and the 4 corners of a closed "
        "plan to 360; change a corner"},
-      {{"--plan", "rectangle", "--length", "400", "--width", "30"}, 1,
+      {{"--plan", "rectangle", "--length", "400", "--width", "30"},
+       1,
        "Boards too thick for the plan: the boards beside board B leave it no length on its inside "
        "face; take thinner boards or a longer board B"},
       {{"--plan", "sides", "--sides-lengths", "300,200,200,300", "--corners", "90,90,90", "--open"},
        1,
        "The plan crosses itself: board A and board C cross at the bottom, outside; change a length "
        "or a corner"},
-      {{"--plan", "sides", "--sides-lengths", "300,x", "--corners", "90"}, 2,
+      {{"--plan", "sides", "--sides-lengths", "300,x", "--corners", "90"},
+       2,
        "--sides-lengths: Lengths at the bottom: '300,x' is not a list of lengths; write lengths in "
        "millimetres, such as 300,600,300"},
   };
@@ -806,7 +816,8 @@ TEST(Sawcuts, TakesTheSawHelpAndVersion) {
   EXPECT_EQ(version.out, "sawcuts " SAWANGLES_VERSION "\n");
   const std::pair<std::vector<std::string>, const char*> usage_errors[] = {
       {{"--sides"}, "sawcuts: --sides needs a value (sawcuts --help tells which)\n"},
-      {{"--colour", "red"}, "sawcuts: unknown option '--colour' (sawcuts --help lists the options)\n"},
+      {{"--colour", "red"},
+       "sawcuts: unknown option '--colour' (sawcuts --help lists the options)\n"},
       {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},
       // Each argument in its turn, as every command reads them: --help after it comes too late.
       {{"6", "--help"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},

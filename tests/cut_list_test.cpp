@@ -566,7 +566,8 @@ double model_plank(const plan& p, const plan_model& m, const plan_plank& on, int
       for (const vector3& q : points)
         move = std::max(move, (cut.offset + p.kerf - dot(cut.normal, q)) / cut.normal.x);
       for (const vector3& q : before)
-        move = std::max(move, (dot(next_end.normal, q) - next_end.offset + p.kerf) / next_end.normal.x);
+        move = std::max(move,
+                        (dot(next_end.normal, q) - next_end.offset + p.kerf) / next_end.normal.x);
       for (vector3& q : points) q.x += move;
     }
     for (const vector3& q : points) first = std::min(first, q.x), last = std::max(last, q.x);
@@ -603,8 +604,8 @@ bool cut_as_the_words_say(const board_model& b, const plane (&ends)[2], int side
           if ((kept * along.y < 0) != (side == 1)) continue;
           const plane& end = ends[side];
           const vector3 n = dot(end.normal, centre) > end.offset ? end.normal : -1.0 * end.normal;
-          const vector3 on_saw = dot(n, b.along) * along + dot(n, b.up_face) * up +
-                                 dot(n, b.into) * into;
+          const vector3 on_saw =
+              dot(n, b.along) * along + dot(n, b.up_face) * up + dot(n, b.into) * into;
           // Into the piece kept, its top leaning away from it.
           const vector3 blade{0, kept * std::cos(tilt), std::sin(tilt)};
           if (std::fabs(dot(on_saw, blade) - 1) < 1e-9) return true;
@@ -633,10 +634,12 @@ void expect_plan_as_modelled(const plan& p, const std::string& where) {
     const plan_board& board = c.board[k];
     const std::string at = where + ", board " + std::to_string(k + 1);
     const board_model& mitered = m.boards[0][k];
-    EXPECT_NEAR(board.slope_width, dot(mitered.corner[0][1][1] - mitered.corner[0][0][1],
-                                       mitered.up_face), 1e-9) << at;
+    EXPECT_NEAR(board.slope_width,
+                dot(mitered.corner[0][1][1] - mitered.corner[0][0][1], mitered.up_face), 1e-9)
+        << at;
     double low = 1e300, high = -1e300;
-    for (const vector3& q : board_frame(mitered)) low = std::min(low, q.y), high = std::max(high, q.y);
+    for (const vector3& q : board_frame(mitered))
+      low = std::min(low, q.y), high = std::max(high, q.y);
     EXPECT_NEAR(board.blank_width, high - low, 1e-9) << at;
     EXPECT_NEAR(board.edge_bevel,
                 90 - degrees(std::acos(std::fabs(dot(mitered.face.normal, {0, 0, 1})))), 1e-9)
@@ -713,7 +716,7 @@ TEST(PlanCutList, AgreesWithA3DModelOfTheBoards) {
   // A bay window box: an open run of three boards at 135 against the wall, and of four at 150.
   plan bay{3, true, {300, 600, 300}, {135, 135}, {80, 80, 80}, {19, 19, 19}, 250, 3};
   expect_plan_as_modelled(bay, "bay window");
-  plan four{4, true, {200, 350, 350, 200}, {150, 150, 150}, {75, 85, 85, 75}, {19, 25, 25, 19},
+  plan four{4,   true, {200, 350, 350, 200}, {150, 150, 150}, {75, 85, 85, 75}, {19, 25, 25, 19},
             300, 3};
   expect_plan_as_modelled(four, "bay of four");
   // An irregular closed plan, each board its own slope and thickness.
@@ -721,10 +724,9 @@ TEST(PlanCutList, AgreesWithA3DModelOfTheBoards) {
                                   {80, 70, 85, 75, 65}, {19, 25, 19, 12, 19}),
                           "irregular five");
   // One with a corner inside out, an L: its inside corner's boards lean apart.
-  expect_plan_as_modelled(
-      through({{0, 0}, {800, 0}, {800, 300}, {400, 300}, {400, 700}, {0, 700}},
-              {85, 85, 85, 85, 85, 85}, {19, 19, 19, 19, 19, 19}),
-      "L");
+  expect_plan_as_modelled(through({{0, 0}, {800, 0}, {800, 300}, {400, 300}, {400, 700}, {0, 700}},
+                                  {85, 85, 85, 85, 85, 85}, {19, 19, 19, 19, 19, 19}),
+                          "L");
 }
 
 // A box 400 x 250 outside at the bottom, 200 high, its sides A at 75 and its ends B at 60, of
@@ -772,8 +774,8 @@ TEST(PlanCutList, TheWorkedBox) {
 
 // The regular form is the plan of N boards alike: the same list.
 TEST(PlanCutList, ARegularPlanIsTheRegularForm) {
-  const form forms[] = {{6, 80, {300, 250, 19, 3}}, {4, 90, {100, 200, 20, 3}},
-                        {3, 45, {50, 400, 10, 0}},  {12, 22.5, {40, 600, 12, 2.5}},
+  const form forms[] = {{6, 80, {300, 250, 19, 3}},     {4, 90, {100, 200, 20, 3}},
+                        {3, 45, {50, 400, 10, 0}},      {12, 22.5, {40, 600, 12, 2.5}},
                         {8, 60, {10, 24, 0.75, 0.125}}, {16, 80, {300, 250, 19, 3}}};
   for (const form& f : forms) {
     const cut_list regular = cut_list_for(f);
@@ -795,12 +797,14 @@ TEST(PlanCutList, ARegularPlanIsTheRegularForm) {
     const plan_board &a = as_plan.board[0], &b = given.board[0];
     for (const auto& [got, want] :
          {std::pair{a.mitered.top_edge, b.mitered.top_edge},
-          {a.butted.bottom_edge, b.butted.bottom_edge}, {a.butted.top_edge, b.butted.top_edge},
-          {a.slope_width, b.slope_width}, {a.blank_width, b.blank_width},
+          {a.butted.bottom_edge, b.butted.bottom_edge},
+          {a.butted.top_edge, b.butted.top_edge},
+          {a.slope_width, b.slope_width},
+          {a.blank_width, b.blank_width},
           {as_plan.plank[0].mitered_length, given.plank[0].mitered_length},
-          {as_plan.plank[0].butted_length,
-           given.plank[0].butted_fits ? given.plank[0].butted_length
-                                      : as_plan.plank[0].butted_length},
+          {as_plan.plank[0].butted_length, given.plank[0].butted_fits
+                                               ? given.plank[0].butted_length
+                                               : as_plan.plank[0].butted_length},
           {a.ends[0].mitered.miter_gauge, b.ends[0].mitered.miter_gauge},
           {a.ends[1].mitered.tilt, b.ends[1].mitered.tilt},
           {a.ends[0].butted.tilt, b.ends[0].butted.tilt}})
@@ -817,7 +821,14 @@ TEST(PlanCutList, PlansWithoutACutList) {
       {rectangle(400, 250, 200, 75, 60, 130, 19, 3),
        "Boards too thick for the plan: the boards beside board B leave it no length on its "
        "inside face; take thinner boards or a longer board B"},
-      {{4, false, {400, 250, 400, 250}, {90, 90, 90, 0}, {80, 80, 80, 80}, {19, 19, 19, 19}, 200, 3},
+      {{4,
+        false,
+        {400, 250, 400, 250},
+        {90, 90, 90, 0},
+        {80, 80, 80, 80},
+        {19, 19, 19, 19},
+        200,
+        3},
        "Corner 4, between board D and board A, is 0 deg: a corner must be above 0 and below 360 "
        "deg"},
       {{3, true, {300, 600, 300}, {135, 360}, {80, 80, 80}, {19, 19, 19}, 250, 3},
@@ -826,10 +837,24 @@ TEST(PlanCutList, PlansWithoutACutList) {
       {{3, true, {300, 600, 300}, {180, 135}, {80, 80, 80}, {19, 19, 19}, 250, 3},
        "Corner 1, between board A and board B, is 180 deg: the boards run straight on; make them "
        "one board"},
-      {{4, false, {400, 250, 400, 250}, {90, 90, 90, 80}, {80, 80, 80, 80}, {19, 19, 19, 19}, 200, 3},
+      {{4,
+        false,
+        {400, 250, 400, 250},
+        {90, 90, 90, 80},
+        {80, 80, 80, 80},
+        {19, 19, 19, 19},
+        200,
+        3},
        "The plan does not close: its corners add up to 350 deg, and the 4 corners of a closed plan "
        "to 360; change a corner"},
-      {{4, false, {400, 250, 410, 250}, {90, 90, 90, 90}, {80, 80, 80, 80}, {19, 19, 19, 19}, 200, 3},
+      {{4,
+        false,
+        {400, 250, 410, 250},
+        {90, 90, 90, 90},
+        {80, 80, 80, 80},
+        {19, 19, 19, 19},
+        200,
+        3},
        "The plan does not close: the last board, B, ends 10 mm from where the first begins; "
        "change a length or a corner"},
       // A run that winds back through its own first board: its last, the third kind, C.
@@ -843,8 +868,9 @@ TEST(PlanCutList, PlansWithoutACutList) {
   }
   EXPECT_EQ(plan_fault(bay, mm, text), nullptr);
   // Within half a millimetre it closes: lengths written to a few decimals.
-  const plan nearly{4, false, {400, 250, 400.0004, 250}, {90, 90, 90, 90}, {80, 80, 80, 80},
-                    {19, 19, 19, 19}, 200, 3};
+  const plan nearly{
+      4,   false, {400, 250, 400.0004, 250}, {90, 90, 90, 90}, {80, 80, 80, 80}, {19, 19, 19, 19},
+      200, 3};
   EXPECT_EQ(plan_fault(nearly, mm, text), nullptr);
 }
 
