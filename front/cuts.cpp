@@ -13,6 +13,15 @@
 #include "saw/saw_angles.h"
 #include "saw/settings_text.h"
 
+namespace {
+
+// A cut list's slopes, one or a plan's list: leaning out to upright, the worked planter's 80 by
+// default.
+constexpr bounds cut_slopes = {0, upright, true, false};
+constexpr char cut_slope[] = "80";
+
+}  // namespace
+
 // The defaults: the planter of sawangles' worked example, its lengths the units' own.
 const field cuts_fields[cuts_field::count] = {
     {.name = "units",
@@ -23,7 +32,7 @@ const field cuts_fields[cuts_field::count] = {
      .fallback = "mm",
      .example = "mm, cm, m or in"},
     form_sides("6"),
-    form_slope({0, upright, true, false}, "80"),
+    form_slope(cut_slopes, cut_slope),
     {.name = "height",
      .label = "Height",
      .noun = "a length",
@@ -331,8 +340,8 @@ const field plan_fields[plan_field::count] = {
      .form = shape::list,
      .most_items = most_plan_boards,
      .items = "slopes",
-     .limits = {0, upright, true, false},
-     .fallback = "80",
+     .limits = cut_slopes,
+     .fallback = cut_slope,
      .example = "degrees from the horizontal such as 80, or one for each board such as 60,75"},
     {.name = "thickness",
      .label = "Board thickness",
@@ -836,10 +845,10 @@ bool is_edge(const row& cell) {
   return std::strcmp(cell.key, "bottom_edge") == 0 || std::strcmp(cell.key, "top_edge") == 0;
 }
 
-/// The width of the ends' columns: each at least a blank wider than its longest cell, 11 at
-/// least, alike in every table.
+/// The width of the ends' columns: each at least a blank wider than its longest cell, alike in
+/// every table; a saw's cells ("29.0 right", "fence at 38.1234") take wider ones, as sawcorner's.
 int end_column(const plan_rows& r) {
-  int column = 11;
+  int column = *r.head.saw != '\0' ? 16 : 11;
   for (int i = 0; i < r.table_count; ++i) {
     const row_table& t = r.tables[i];
     if (std::strcmp(t.key, "joint") != 0) continue;

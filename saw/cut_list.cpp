@@ -244,8 +244,9 @@ board_planes planes_of(const board_inputs& b) {
   return planes;
 }
 
+/// A plan's board's section: the regular form's, of its own slope, thickness and height.
 board_section section_for(double slope, double thickness, double height) {
-  const form f{3, slope, {height, 0, thickness, 0}};
+  const form f{fewest_sides, slope, {height, 0, thickness, 0}};
   return section_of(f, direction_of(slope));
 }
 
@@ -413,9 +414,9 @@ const char* plan_fault(const plan& p, const length_unit& unit, char (&text)[faul
     const double miss = std::hypot(o.x[p.boards], o.y[p.boards]);
     if (!(miss <= plan_closing_mm / unit.millimetres)) {
       std::snprintf(text, sizeof text,
-                    "The plan does not close: the last board, %s, ends %s %s from where the "
+                    "The plan does not close: the last board, %c, ends %s %s from where the "
                     "first begins; change a length or a corner",
-                    name_of(kinds, p.boards - 1).text + 6, measure(miss, 3).text, unit.name);
+                    board_letter(kinds[p.boards - 1]), measure(miss, 3).text, unit.name);
       return text;
     }
   }
@@ -476,8 +477,9 @@ plan_cut_list plan_cut_list_for(const plan& p) {
     sections[k] = section_for(p.slope[k], p.thickness[k], p.height);
     const board_section& s = sections[k];
     b.kind = kinds[k];
-    for (int i = 0; i <= k; ++i)
-      if (kinds[i] == kinds[k]) ++c.board[i].count, i = k;
+    int first = 0;  // of its kind
+    while (kinds[first] != kinds[k]) ++first;
+    ++c.board[first].count;
     b.slope = p.slope[k];
     b.thickness = p.thickness[k];
     b.slope_width = s.high;
