@@ -15,9 +15,11 @@ found read_command_line(const program& command, std::span<const field> fields, i
 
 namespace {
 
-found read_arguments(const program& command, std::span<const field> fields,
-                     std::span<const field> more, const field* operand, int argc,
-                     const char* const* argv, entries& out, message& error) {
+/// The arguments read against `tables` of fields, looked up in their order, and an operand
+/// where `operand` is one.
+found read_arguments(const program& command, std::span<const std::span<const field>> tables,
+                     const field* operand, int argc, const char* const* argv, entries& out,
+                     message& error) {
   out.count = 0;
   bool operand_given = false;
   for (int next = 1; next < argc;) {
@@ -33,8 +35,8 @@ found read_arguments(const program& command, std::span<const field> fields,
       const char* name = arg + 2;
       const char* equals = std::strchr(name, '=');
       const std::string_view given(name, equals ? equals - name : std::strlen(name));
-      which = field_named(fields, given);
-      if (which == nullptr) which = field_named(more, given);
+      for (const std::span<const field> table : tables)
+        if (which == nullptr) which = field_named(table, given);
       if (which != nullptr && equals != nullptr && which->kind != quantity::flag)
         value = equals + 1;
       if (which != nullptr && equals != nullptr && which->kind == quantity::flag) which = nullptr;
@@ -77,13 +79,20 @@ found read_arguments(const program& command, std::span<const field> fields,
 found read_command_line(const program& command, std::span<const field> fields,
                         std::span<const field> more, int argc, const char* const* argv,
                         entries& out, message& error) {
-  return read_arguments(command, fields, more, nullptr, argc, argv, out, error);
+  const std::span<const field> tables[] = {fields, more};
+  return read_arguments(command, tables, nullptr, argc, argv, out, error);
 }
 
 found read_command_line(const program& command, std::span<const field> fields,
                         std::span<const field> more, const field& operand, int argc,
                         const char* const* argv, entries& out, message& error) {
-  return read_arguments(command, fields, more, &operand, argc, argv, out, error);
+  const std::span<const field> tables[] = {fields, more};
+  return read_arguments(command, tables, &operand, argc, argv, out, error);
+}
+
+found read_command_line(const program& command, std::span<const std::span<const field>> tables,
+                        int argc, const char* const* argv, entries& out, message& error) {
+  return read_arguments(command, tables, nullptr, argc, argv, out, error);
 }
 
 bool read_saw_option(const program& command, const entries& given, named_machine& saw,

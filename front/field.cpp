@@ -95,6 +95,12 @@ bool say_not(message& m, const field& f, text entry, const length_unit* unit) {
   if (f.kind == quantity::length && f.in_units) {
     // In a unit of fractions, a default that is not whole is shown both ways: "0.75 or 3/4".
     const length_unit& u = unit_of(f, unit);
+    if (!default_follows_unit(f)) {
+      // A length with no default, a plan's own: its example, which holds for any unit.
+      append_text(m.text, sizeof m.text, "%s in %s, such as %s",
+                  f.form == shape::list ? "lengths" : "a length", u.words, f.example);
+      return false;
+    }
     const double fallback = default_in(f, u);
     char fraction[sixty_fourths_size];
     append_text(m.text, sizeof m.text, "a length in %s, such as %s", u.words,

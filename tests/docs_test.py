@@ -122,6 +122,11 @@ outputs = [
     run(SAWCUTS, "\n" * 7), run(SAWCUTS, "in\n6\n90\n12\n24\n3/4\n1/8\n"),
     run(SAWCUTS, "in\n6\n80\n12\n10\n3/4\n1/8\n"),
     run(SAWCUTS, "in\n6\n90\n1,200\n", status=1),
+    run(SAWCUTS, args=["--plan", "rectangle", "--length", "24", "--width", "10", "--slope", "75,80",
+                       "--units", "in", "--height", "10", "--thickness", "3/4", "--kerf", "1/8"]),
+    run(SAWCUTS, args=["--plan", "sides", "--sides-lengths", "300,600,300", "--corners", "135,135",
+                       "--open", "--units", "mm", "--slope", "80", "--height", "250",
+                       "--thickness", "19", "--kerf", "3"]),
     run(SAWCHART, args=["--sides", "6,8,12", "--slopes", "60:90:2.5"]),
     run(SAWCORNER, args=["--slope", "60,75"]), run(SAWCORNER, args=["--angle", "92", "--slope", "90"]),
     run(SAWCORNER, args=["--crown", "38"]),
@@ -146,8 +151,11 @@ printed_prompts = "".join(outputs)
 
 
 def check_example_lines(where, lines):
+    continued = False  # a command line that goes on after a backslash
     for line in lines:
-        if line.startswith("$ ") or line in ("...", ""):
+        command = line.startswith("$ ") or continued
+        continued = command and line.endswith("\\")
+        if command or line in ("...", ""):
             continue
         if " ? " in line:  # a prompt with the answer the person typed after it
             prompt = line[:line.index(" ? ") + 3]
