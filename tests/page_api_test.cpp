@@ -193,8 +193,8 @@ TEST(PageApi, EntriesOfAnyLengthLeaveTheNextViewWhole) {
   // A view the page does not have, or no entries at all, gives nothing and refuses nothing.
   EXPECT_EQ(
       page({{"view", "nothing"}}),
-      "{\"errors\":{},\"values\":[],\"tables\":[],\"notes\":[],\"figure\":\"\",\"measures\":\"\","
-      "\"saw\":\"\"}");
+      "{\"errors\":{},\"values\":[],\"tables\":[],\"groups\":[],\"notes\":[],\"figure\":\"\","
+      "\"templates\":[],\"measures\":\"\",\"saw\":\"\"}");
   EXPECT_EQ(std::string(saw_results()).rfind("{\"errors\":{}", 0), 0u);
 }
 

@@ -44,13 +44,19 @@ async function loadCore() {
 
 function section(view) { return document.querySelector(`[data-view="${view}"]`); }
 
-/// The fields that the view sends: those its choices leave.
+/// The fields that the view sends: those its choices and its ways leave.
 function fields(view) {
-  return [...section(view).querySelectorAll('input[name]:not([data-choice]):not(:disabled)')];
+  return [...section(view).querySelectorAll(':is(input, textarea)[name]:not([data-choice], [data-ways], :disabled)')];
+}
+
+/// The named inputs of a part of a view, or the part itself where it is one.
+function inputsOf(part) {
+  return part.matches('[name]') ? [part] : [...part.querySelectorAll('[name]')];
 }
 
 /// Of fields that give one measure two ways (a plan angle or a number of sides), as the command
-/// takes one of them: the chosen way's fields are shown and sent, the other's hidden.
+/// takes one of them: the chosen way's fields are shown and sent, the other's hidden. Of a
+/// view's ways (a cut list's plans, one ring or a ring file), the chosen one's fields likewise.
 function choose(view) {
   for (const choice of section(view).querySelectorAll('[data-choice]')) {
     for (const name of choice.value.split(' ')) {
@@ -58,6 +64,11 @@ function choose(view) {
       field.disabled = !choice.checked;
       field.closest('.field').hidden = !choice.checked;
     }
+  }
+  const way = section(view).querySelector('[data-ways]:checked')?.value;
+  for (const part of section(view).querySelectorAll('[data-way]')) {
+    part.hidden = part.dataset.way !== way;
+    for (const input of inputsOf(part)) input.disabled = part.hidden;
   }
 }
 
@@ -74,13 +85,24 @@ function queryEntries(search) {
   return entries;
 }
 
-/// Checks the radio that the query picks, by its value (a bevel) or for a choice by its fields'
-/// names, and the default of a group that it picks none of.
+/// Whether the query names a field of way `way` of a view that is the way's own: its hidden
+/// entry with the value it gives (plan=rectangle), or another that no other way has.
+function ownedBy(view, way, params, input) {
+  if (input.type === 'hidden') return params.get(input.name)?.text === input.value;
+  const others = [...section(view).querySelectorAll(`[data-way]:not([data-way="${way}"])`)].flatMap(inputsOf);
+  return params.has(input.name) && !others.some((other) => other.name === input.name);
+}
+
+/// Checks the radio that the query picks, by its value (a bevel), for a choice by its fields'
+/// names, for a way by a field of its own, and the default of a group that it picks none of.
 function pickRadios(view, params) {
   const radios = [...section(view).querySelectorAll('input[type="radio"]')];
-  const picked = (radio) => ('choice' in radio.dataset
-    ? radio.value.split(' ').some((name) => params.has(name))
-    : params.get(radio.name)?.text === radio.value);
+  const own = (way) => [...section(view).querySelectorAll(`[data-way="${way}"]`)].flatMap(inputsOf);
+  const picked = (radio) => {
+    if ('choice' in radio.dataset) return radio.value.split(' ').some((name) => params.has(name));
+    if ('ways' in radio.dataset) return own(radio.value).some((input) => ownedBy(view, radio.value, params, input));
+    return params.get(radio.name)?.text === radio.value;
+  };
   for (const radio of radios) radio.checked = radio.defaultChecked;
   for (const radio of radios) if (picked(radio)) radio.checked = true;
 }
@@ -117,7 +139,7 @@ function queryOf(view) {
     } else if ('item' in field.dataset) {
       if (!items.has(field.name)) items.set(field.name, []);
       items.get(field.name).push(field.value);
-    } else {
+    } else if (!('optional' in field.dataset && field.value === '')) {
       // Commas need no escape in a single value: the address reads as typed.
       parts.push(`${field.name}=${escape(field.value).replace(/%2C/g, ',')}`);
     }
@@ -169,7 +191,10 @@ function fillFields(view, params) {
     // A pair takes two items; a query with more keeps them in board A's field, which refuses
     // them, rather than drop what it cannot show.
     else if ('item' in field.dataset && given?.items.length > 2) field.value = field.dataset.item === '0' ? given.text : '';
-    else if ('item' in field.dataset) field.value = given?.items[field.dataset.item] ?? field.defaultValue;
+    else if ('item' in field.dataset) {
+      field.value = given?.items[field.dataset.item]
+        ?? (field.dataset.defaults ? lengthDefault(field, unitsOf(view)) : field.defaultValue);
+    }
     else if (given) field.value = given.text;
     else if (field.dataset.defaults) field.value = lengthDefault(field, unitsOf(view));
     else field.value = field.defaultValue;
@@ -244,10 +269,11 @@ function settingCard(value) {
 
 /// A table of results as the command's text lays them out: a column for each board or piece,
 /// or one; each text in a cell marked with its name (data-value), the cell with its board or
-/// piece (data-board, data-piece) and the table with what it is (data-joint, data-method,
-/// data-part). A row that is a sentence spans the table; a table with no rows says why, under
-/// its caption and no column heads.
-function resultTable(table) {
+/// piece (data-board, data-piece, data-joint, data-end) and the table with what it is
+/// (data-joint, data-method, data-part, data-board, data-plank). A row that is a sentence spans
+/// the table; a table with no rows says why, under its caption and no column heads. The table,
+/// and the note that says why.
+function tableParts(table) {
   const element = document.createElement('table');
   element.dataset[table.key] = table.name;
   if (!table.column_key) element.className = 'list';
@@ -260,9 +286,10 @@ function resultTable(table) {
   const body = element.createTBody();
   for (const row of table.rows) {
     const line = body.insertRow();
-    if (row.names[0] === 'note') {
+    if (row.prose) {
       const cell = Object.assign(line.insertCell(), { colSpan: table.columns.length + 1, className: 'prose' });
       cell.textContent = row.label.replace(/\n/g, ' ');
+      if (row.names[0] !== 'note') cell.dataset.value = row.names[0];  // a ring's woods
       continue;
     }
     line.append(heading('row', row.label));
@@ -289,37 +316,69 @@ function resultTable(table) {
       });
     });
   }
-  const card = document.createElement('div');
-  card.className = 'result';
-  card.append(element);
-  if (table.note) card.append(Object.assign(document.createElement('p'), { className: 'note', textContent: table.note.replace(/\n/g, ' ') }));
+  const note = table.note ? [Object.assign(document.createElement('p'), { className: 'note', textContent: table.note.replace(/\n/g, ' ') })] : [];
+  return [element, ...note];
+}
+
+function resultTable(table) {
+  const card = Object.assign(document.createElement('div'), { className: 'result' });
+  card.append(...tableParts(table));
   return card;
 }
 
-let chartUrl = null;
+/// Tables shown together, a ring's or a board's, under their caption.
+function groupCard(group) {
+  const card = Object.assign(document.createElement('div'), { className: 'result group' });
+  if (group.caption) card.append(Object.assign(document.createElement('h3'), { textContent: group.caption }));
+  card.append(...group.tables.flatMap(tableParts));
+  return card;
+}
 
-function chartFigure(svg) {
-  if (chartUrl) URL.revokeObjectURL(chartUrl);
-  chartUrl = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+const drawn = {};  // each view's pictures' object addresses, let go when it draws anew
+
+/// An object address of SVG `svg` for view `view`.
+function pictureUrl(view, svg) {
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  (drawn[view] ??= []).push(url);
+  return url;
+}
+
+/// What a view's page says of it: the picture's words, the name it downloads by and whether a
+/// print gives it.
+const pictures = {
+  chart: { alt: 'The chart: the miter gauge angle and the blade tilts over the slope, one curve '
+    + 'for each number of sides, and their tables beneath.', file: 'sawchart.svg', print: 'Print the chart' },
+  rings: { alt: 'The rings over the turned outline, side on, and each ring\'s plan.', file: 'sawrings.svg' },
+};
+
+/// A view's SVG page, to look at, download, and where it is what a print gives, print.
+function figureOf(view, svg) {
+  const url = pictureUrl(view, svg);
   const figure = document.createElement('figure');
-  const image = document.createElement('img');
-  image.src = chartUrl;
-  image.alt = 'The chart: the miter gauge angle and the blade tilts over the slope, one curve '
-    + 'for each number of sides, and their tables beneath.';
-  image.dataset.chart = '';
-  const actions = document.createElement('p');
-  actions.className = 'actions';
-  const download = document.createElement('a');
-  download.href = chartUrl;
-  download.download = 'sawchart.svg';
-  download.textContent = 'Download the SVG';
-  const print = document.createElement('button');
-  print.type = 'button';
-  print.textContent = 'Print the chart';
-  print.addEventListener('click', () => window.print());
-  actions.append(download, print);
-  figure.append(image);
+  figure.append(Object.assign(document.createElement('img'), { src: url, alt: pictures[view].alt }));
+  figure.firstChild.dataset[view] = '';
+  const actions = Object.assign(document.createElement('p'), { className: 'actions' });
+  actions.append(Object.assign(document.createElement('a'), { href: url, download: pictures[view].file, textContent: 'Download the SVG' }));
+  if (pictures[view].print) {
+    const print = Object.assign(document.createElement('button'), { type: 'button', textContent: pictures[view].print });
+    print.addEventListener('click', () => window.print());
+    actions.append(print);
+  }
   return [actions, figure];
+}
+
+/// The pages of templates at true size, each to download, shown where the view's words on
+/// printing them stand; a print gives them alone.
+function showTemplates(view, pages) {
+  const place = section(view).querySelector('[data-templates]');
+  if (!place) return;
+  place.hidden = pages.length === 0;
+  place.querySelector('[data-pages]').replaceChildren(...pages.map((svg, i) => {
+    const url = pictureUrl(view, svg);
+    const link = Object.assign(document.createElement('a'), { href: url, download: `sawrings-templates-${i + 1}.svg` });
+    link.append(Object.assign(document.createElement('img'), { src: url, alt: `Templates, page ${i + 1} of ${pages.length}` }));
+    return link;
+  }));
 }
 
 /// The entries a view sends: each field as it stands, a list's items apart, a flag only on.
@@ -331,7 +390,8 @@ function entriesOf(view) {
       if (field.checked) entries.push([field.name, field.value]);
     } else if ('item' in field.dataset) {
       (items[field.name] ??= []).push(field.value);
-    } else {
+    } else if (!('optional' in field.dataset && field.value === '')) {
+      // A field that may be left out is not given where it is empty.
       entries.push([field.name, field.value]);
     }
   }
@@ -401,16 +461,16 @@ function compute(view) {
   const answer = core([...entriesOf(view), ...saw.entries]);
   if (view === 'saw') return showSaw(answer);
   showErrors(view, answer.errors);
+  for (const url of drawn[view]?.splice(0) ?? []) URL.revokeObjectURL(url);
+  showTemplates(view, answer.templates);
   if (Object.keys(answer.errors).length > 0) {
     results.replaceChildren();
     status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
     return;
   }
-  // The cut list's settings first; the measures it took, which the fields show, last.
-  const tables = view === 'cuts'
-    ? [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')]
-    : answer.tables;
-  results.replaceChildren(...answer.values.map(settingCard), ...tables.map(resultTable));
+  // The settings first; the measures they were worked out from, which the fields show, last.
+  const tables = [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')];
+  results.replaceChildren(...answer.values.map(settingCard), ...answer.groups.map(groupCard), ...tables.map(resultTable));
   if (view === 'cuts') results.dataset.value = 'cut_list';
   if (answer.measures) {
     // What the command took, as its text echoes it.
@@ -421,9 +481,9 @@ function compute(view) {
   for (const note of answer.notes) {
     results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note.replace(/\n/g, ' ') }));
   }
-  if (answer.figure) results.append(...chartFigure(answer.figure));
+  if (answer.figure) results.append(...figureOf(view, answer.figure));
   if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
-  const first = answer.values[0] ?? answer.tables[0]?.rows[0];
+  const first = answer.values[0] ?? (answer.groups[0]?.tables[0] ?? answer.tables[0])?.rows[0];
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
     : first ? `The settings are worked out: ${first.label} ${first.cells[0][0]} ${first.unit}.`
@@ -479,6 +539,7 @@ for (const button of document.querySelectorAll('[data-start-from]')) {
     onChange();
   });
 }
+for (const button of document.querySelectorAll('[data-print]')) button.addEventListener('click', () => window.print());
 for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIndex = -1;
 for (const form of document.querySelectorAll('form.fields')) {
   form.addEventListener('input', onInput);

@@ -4,7 +4,9 @@ style sheet and its module in it (one file to fetch before the WebAssembly modul
 its manifest and icons beside the module that the build made, and the service worker that
 caches them all under a name that changes with any of them.
 
-usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS
+usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS EXAMPLE
+
+EXAMPLE is a ring file, which the page's field for one shows as its placeholder.
 """
 import hashlib
 import html
@@ -27,8 +29,12 @@ MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
 # What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
 # (a length takes fractions such as 1-1/2, a unit its letters).
 INPUT_MODES = {"count": "numeric", "angle": "decimal"}
-FIELD = re.compile(r"<!-- field (\S+) (\S+) -->")
+# A field of a view, or of one of its ways: "<!-- field cuts slope in rectangle -->".
+FIELD = re.compile(r"<!-- field (\S+) (\S+)(?: in (\S+))? -->")
 CHOICE = re.compile(r"<!-- choice (\S+) (\S+) (.+?) : (.+?) -->")
+# The ways of a view, each showing fields of its own: "<!-- ways cuts plan : Plan : regular =
+# Regular | rectangle = Rectangle -->", the first chosen.
+WAYS = re.compile(r"<!-- ways (\S+) (\S+) : (.+?) : (.+?) -->")
 # The buttons that start a saw from the built-in ones, named by a view's field whose entries
 # for them are their kinds' words.
 BUILT_INS = re.compile(r"<!-- built-ins (\S+) (\S+) -->")
@@ -41,27 +47,51 @@ def built_in(field):
     return f" data-built-in='{html.escape(json.dumps(field['built_in']), quote=False)}'"
 
 
+def ident_of(view, field):
+    """A field's id: its view's and its name, and its way's between them where it has one."""
+    way = f"{field['way']}-" if field["way"] else ""
+    return f"{view}-{way}{field['name']}"
+
+
 def text_field(view, field, ident, value, extra=""):
     mode = INPUT_MODES.get(field["kind"], "text")
+    base = ident_of(view, field)
     return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}" '
             f'inputmode="{mode}" autocomplete="off" spellcheck="false"{extra} '
-            f'aria-describedby="{view}-{field["name"]}-hint {view}-{field["name"]}-error">')
+            f'aria-describedby="{base}-hint {base}-error">')
 
 
 def messages(view, field):
-    name = field["name"]
-    return (f'  <p class="hint" id="{view}-{name}-hint">{html.escape(field["hint"])}</p>\n',
-            f'  <p class="error" id="{view}-{name}-error" data-error="{name}"></p>\n')
+    base = ident_of(view, field)
+    return (f'  <p class="hint" id="{base}-hint">{html.escape(field["hint"])}</p>\n',
+            f'  <p class="error" id="{base}-error" data-error="{field["name"]}"></p>\n')
 
 
-def field_html(view, field):
-    """A field as the form shows it, with its label, hint and the place of its message."""
+def defaults_of(field):
+    """A length's defaults by unit, as the page reads them where its default follows the units."""
+    return f" data-defaults='{html.escape(json.dumps(field['defaults']), quote=False)}'"
+
+
+def field_html(view, field, example=""):
+    """A field as the form shows it, with its label, hint and the place of its message; in a
+    way of its view, shown with that way only."""
     name, label = field["name"], html.escape(field["label"])
-    ident = f"{view}-{name}"
+    ident = ident_of(view, field)
     hint, error = messages(view, field)
     kind = field["kind"]
+    way = f' data-way="{field["way"]}"' if field["way"] else ""
+    if kind == "way":
+        # The way's own entry, which names it: a rectangle's "plan=rectangle".
+        return f'<input type="hidden" name="{name}" value="{field["default"]}"{way}>\n'
+    if kind == "lines":
+        # A text of lines, a file's: its example as the placeholder, in the hint's words.
+        shown = f' placeholder="{html.escape(example)}"' if example else ""
+        return (f'<div class="field lines"{way}>\n  <label for="{ident}">{label}</label>\n{hint}'
+                f'  <textarea id="{ident}" name="{name}" rows="6" autocomplete="off" '
+                f'spellcheck="false"{shown} aria-describedby="{ident}-hint {ident}-error">'
+                f'</textarea>\n{error}</div>\n')
     if kind == "flag":
-        return (f'<div class="field"><label class="check"><input id="{ident}" name="{name}" '
+        return (f'<div class="field"{way}><label class="check"><input id="{ident}" name="{name}" '
                 f'type="checkbox" value="1"> {label}</label></div>\n')
     if kind == "choice":
         # A word of two ("table saw") is one in its radio's id.
@@ -70,26 +100,29 @@ def field_html(view, field):
             f'name="{name}" value="{word}"{" checked" if word == field["default"] else ""}'
             f'{built_in(field)}> {html.escape(word.capitalize())}</label>\n'
             for word in field["choices"])
-        return (f'<fieldset class="field choice" aria-describedby="{ident}-hint">\n'
+        return (f'<fieldset class="field choice"{way} aria-describedby="{ident}-hint">\n'
                 f'  <legend>{label}</legend>\n{hint}{radios}{error}</fieldset>\n')
-    if kind == "pair":
-        # A board each: board B's field left empty takes board A's measure.
-        inputs = "".join(
-            f'    <label for="{ident}{suffix}">{board}</label>'
-            + text_field(view, field, ident + suffix, value, f' data-item="{item}"') + "\n"
-            for item, (board, suffix, value) in enumerate(
-                (("A", "", field["default"]), ("B", "-b", ""))))
-        return (f'<fieldset class="field pair">\n  <legend>{label}</legend>\n{hint}'
-                f'  <div class="boards">\n{inputs}  </div>\n{error}</fieldset>\n')
     defaults = field["defaults"]
     value = next(iter(defaults.values())) if defaults else field["default"]
+    if kind == "pair":
+        # A board each: board B's field left empty takes board A's measure, and board A's
+        # length follows the units.
+        inputs = "".join(
+            f'    <label for="{ident}{suffix}">{board}</label>'
+            + text_field(view, field, ident + suffix, shown, f' data-item="{item}"{extra}') + "\n"
+            for item, (board, suffix, shown, extra) in enumerate(
+                (("A", "", value, defaults_of(field) if defaults else ""), ("B", "-b", "", ""))))
+        return (f'<fieldset class="field pair"{way}>\n  <legend>{label}</legend>\n{hint}'
+                f'  <div class="boards">\n{inputs}  </div>\n{error}</fieldset>\n')
     extra = ""
     if defaults:  # a length: its default follows the units
-        extra = f" data-defaults='{html.escape(json.dumps(defaults), quote=False)}'"
+        extra = defaults_of(field)
     if kind == "unit":
         extra = ' data-remembered="1"'
+    if field["optional"]:
+        extra += " data-optional"
     extra += built_in(field)
-    return (f'<div class="field">\n  <label for="{ident}">{label}</label>\n{hint}  '
+    return (f'<div class="field"{way}>\n  <label for="{ident}">{label}</label>\n{hint}  '
             f'{text_field(view, field, ident, value, extra)}\n{error}</div>\n')
 
 
@@ -108,6 +141,21 @@ def choice_html(view, group, ways, legend, fields):
             + "".join(radios) + "</fieldset>\n")
 
 
+def ways_html(view, group, legend, ways, fields):
+    """Radios that choose a way of the view, each showing its own fields ("regular = Regular"),
+    the first chosen; a way the module has no field of is a mistake."""
+    radios = []
+    for i, way in enumerate(ways.split(" | ")):
+        name, label = (part.strip() for part in way.split("=", 1))
+        if not any(field["way"] == name for field in fields):
+            sys.exit(f"build_page.py: the module's view '{view}' has no way '{name}'")
+        radios.append(f'  <label class="check"><input id="{view}-{group}-{name}" type="radio" '
+                      f'name="{view}-{group}" value="{name}" data-ways'
+                      f'{" checked" if i == 0 else ""}> {html.escape(label)}</label>\n')
+    return (f'<fieldset class="field choice ways">\n  <legend>{html.escape(legend)}</legend>\n'
+            + "".join(radios) + "</fieldset>\n")
+
+
 def built_ins_html(kinds):
     """A button for each built-in saw, by the word of its kind ("Table saw as built in"), that
     fills the view's fields with that saw's entries."""
@@ -117,30 +165,32 @@ def built_ins_html(kinds):
         for name, word in kinds["built_in"].items())
 
 
-def lay_out_fields(text, tables):
-    def named(view):
-        return {field["name"]: field for field in tables[view]}
+def lay_out_fields(text, tables, example):
+    def named(view, way=""):
+        return {field["name"]: field for field in tables[view] if field["way"] == way}
 
     def looked_up(match):
-        view, name = match.groups()
-        if name not in named(view):
-            sys.exit(f"build_page.py: the module has no field '{name}' in the view '{view}'")
-        return view, named(view)[name]
+        view, name, way = (match.groups() + (None,))[:3]
+        if name not in named(view, way or ""):
+            sys.exit(f"build_page.py: the module has no field '{name}' in the view '{view}'"
+                     + (f" and its way '{way}'" if way else ""))
+        return view, named(view, way or "")[name]
 
     text = CHOICE.sub(lambda m: choice_html(*m.groups(), named(m.group(1))), text)
+    text = WAYS.sub(lambda m: ways_html(*m.groups(), tables[m.group(1)]), text)
     text = BUILT_INS.sub(lambda m: built_ins_html(looked_up(m)[1]), text)
-    return FIELD.sub(lambda m: field_html(*looked_up(m)), text)
+    return FIELD.sub(lambda m: field_html(*looked_up(m), example), text)
 
 
-def main(source, manual, site, fields):
+def main(source, manual, site, fields, example):
     with open(os.path.join(source, "index.html"), encoding="utf-8") as page:
         text = page.read()
     marker = "<!-- the manual -->"
     for name in (marker, *INLINED):
         if name not in text:
             sys.exit(f"build_page.py: index.html has no '{name}'")
-    with open(fields, encoding="utf-8") as tables:
-        text = lay_out_fields(text, json.load(tables))
+    with open(fields, encoding="utf-8") as tables, open(example, encoding="utf-8") as rings:
+        text = lay_out_fields(text, json.load(tables), rings.read().rstrip("\n"))
     text = text.replace(marker, manual_html(manual))
     for name, (start, source_name, end) in INLINED.items():
         with open(os.path.join(source, source_name), encoding="utf-8") as inlined:
@@ -165,6 +215,6 @@ def main(source, manual, site, fields):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 5:
+    if len(sys.argv) != 6:
         sys.exit(__doc__)
     main(*sys.argv[1:])
