@@ -176,7 +176,7 @@ function sawParams(params) {
   return builtInSaw(section('saw').querySelector('[data-start-from]').dataset.startFrom);
 }
 
-/// Puts the query's values into the view's fields; a field the query leaves out keeps its
+/// Puts the query's values into the view's fields; a field the query leaves out takes its
 /// default, a length its default in the units.
 function fillFields(view, params) {
   if (view === 'saw') params = sawParams(params);
@@ -184,10 +184,11 @@ function fillFields(view, params) {
   choose(view);
   const units = section(view).querySelector('[name="units"]');
   if (units) units.value = params.get('units')?.text ?? localStorage.getItem('units') ?? units.defaultValue;
-  for (const field of fields(view)) {
-    const given = params.get(field.name);
-    if (field.type === 'radio' || field === units) continue;
-    if (field.type === 'checkbox') field.checked = params.has(field.name);
+  for (const field of section(view).querySelectorAll(':is(input, textarea)[name]:not([type="radio"], [type="hidden"])')) {
+    if (field === units) continue;
+    // The fields of a way not chosen take their defaults, as they stand when it is chosen.
+    const given = field.disabled ? undefined : params.get(field.name);
+    if (field.type === 'checkbox') field.checked = given !== undefined;
     // A pair takes two items; a query with more keeps them in board A's field, which refuses
     // them, rather than drop what it cannot show.
     else if ('item' in field.dataset && given?.items.length > 2) field.value = field.dataset.item === '0' ? given.text : '';
@@ -486,7 +487,7 @@ function compute(view) {
   const first = answer.values[0] ?? (answer.groups[0]?.tables[0] ?? answer.tables[0])?.rows[0];
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
-    : first ? `The settings are worked out: ${first.label} ${first.cells[0][0]} ${first.unit}.`
+    : first ? `The settings are worked out: ${[first.label, first.cells[0][0], first.unit].filter(Boolean).join(' ')}.`
       : 'The chart is drawn.';
   markFirstResult();
 }

@@ -55,10 +55,10 @@ export function paths() {
   return { site, programs };
 }
 
-/// A program's standard output for `args` and the answer lines `answers`; its standard
-/// error and status too.
-export function run(program, args = [], answers = []) {
+/// A program's standard output for `args` and the answer lines `answers`, run in folder `cwd`
+/// (the tests' own by default); its standard error and status too.
+export function run(program, args = [], answers = [], cwd = undefined) {
   const done = spawnSync(program, args, { input: answers.map((a) => `${a}\n`).join(''),
-    encoding: 'utf8' });
+    encoding: 'utf8', cwd });
   return { stdout: done.stdout, stderr: done.stderr, status: done.status };
 }
