@@ -11,13 +11,28 @@ let committed = '';  // the query of the history entry that the page stands on
 let firstResult = true;
 
 /// The core: a WebAssembly module with a C API (web/api.cpp), built without Emscripten's own
-/// script. Its C library asks nothing of the page but to be stopped where it aborts.
+/// script, gzipped by the build; a host that unzips it on the way hands it over unzipped,
+/// which its first bytes say. Its C library asks nothing of the page but to be stopped where it
+/// aborts.
 async function loadCore() {
   const imports = {
     env: { emscripten_notify_memory_growth() {} },
     wasi_snapshot_preview1: { proc_exit(code) { throw new Error(`the core stopped (${code})`); } },
   };
-  const { instance } = await WebAssembly.instantiateStreaming(fetch('sawangles.wasm'), imports);
+  // Compiled as it is unzipped: its first bytes read, and handed on with the rest.
+  const reader = (await fetch('sawangles.wasm.gz')).body.getReader();
+  const first = await reader.read();
+  const zipped = first.value?.[0] === 0x1f && first.value?.[1] === 0x8b;
+  const whole = new ReadableStream({
+    start(stream) { if (first.value) stream.enqueue(first.value); },
+    async pull(stream) {
+      const { done, value } = await reader.read();
+      if (done) stream.close(); else stream.enqueue(value);
+    },
+  });
+  const module = new Response(zipped ? whole.pipeThrough(new DecompressionStream('gzip')) : whole,
+    { headers: { 'Content-Type': 'application/wasm' } });
+  const { instance } = await WebAssembly.instantiateStreaming(module, imports);
   const { memory } = instance.exports;
   instance.exports._initialize();
   const encoder = new TextEncoder();
@@ -542,6 +557,8 @@ for (const button of document.querySelectorAll('[data-start-from]')) {
 }
 for (const button of document.querySelectorAll('[data-print]')) button.addEventListener('click', () => window.print());
 for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIndex = -1;
+// A measure is typed as the user means it: no completions, no spelling.
+for (const field of document.querySelectorAll('.fields :is(input, textarea)')) Object.assign(field, { autocomplete: 'off', spellcheck: false });
 for (const form of document.querySelectorAll('form.fields')) {
   form.addEventListener('input', onInput);
   form.addEventListener('change', onChange);

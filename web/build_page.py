@@ -1,13 +1,16 @@
 """Lays out the page's folder of static files: the page with its form fields written from the
 module's own tables of them (FIELDS, which web/fields.mjs prints) and the manual's sections, its
-style sheet and its module in it (one file to fetch before the WebAssembly module, not three),
-its manifest and icons beside the module that the build made, and the service worker that
-caches them all under a name that changes with any of them.
+style sheet and its script in it (one file to fetch before the WebAssembly module, not three),
+each without the blanks and comments it can do without; the module that the build made, MODULE,
+gzipped; its manifest and icons; and the service worker that caches them all under a name that
+changes with any of them.
 
-usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS EXAMPLE
+usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS EXAMPLE MODULE [SCRIPT]
 
-EXAMPLE is a ring file, which the page's field for one shows as its placeholder.
+EXAMPLE is a ring file, which the page's field for one shows as its placeholder; SCRIPT the
+page's script as web/minify.mjs writes it (SOURCE_DIR/app.js as it stands by default).
 """
+import gzip
 import hashlib
 import html
 import json
@@ -25,7 +28,9 @@ INLINED = {
     '<script type="module" src="app.js"></script>':
         ('<script type="module" blocking="render">\n', "app.js", "</script>"),
 }
-MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
+# The module as the page fetches it: gzipped, a third of its size, which the page unzips itself
+# (a host's compression on the way, where there is any, would not be the page's to count on).
+ZIPPED_MODULE = "sawangles.wasm.gz"
 # What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
 # (a length takes fractions such as 1-1/2, a unit its letters).
 INPUT_MODES = {"count": "numeric", "angle": "decimal"}
@@ -40,11 +45,15 @@ WAYS = re.compile(r"<!-- ways (\S+) (\S+) : (.+?) : (.+?) -->")
 BUILT_INS = re.compile(r"<!-- built-ins (\S+) (\S+) -->")
 
 
+def compact_json(value):
+    return json.dumps(value, separators=(",", ":"))
+
+
 def built_in(field):
     """A saw field's entry for each built-in saw, which the page starts a saw from."""
     if not field["built_in"]:
         return ""
-    return f" data-built-in='{html.escape(json.dumps(field['built_in']), quote=False)}'"
+    return f" data-built-in='{html.escape(compact_json(field['built_in']), quote=False)}'"
 
 
 def ident_of(view, field):
@@ -54,10 +63,11 @@ def ident_of(view, field):
 
 
 def text_field(view, field, ident, value, extra=""):
-    mode = INPUT_MODES.get(field["kind"], "text")
+    """A field's input; the page's script turns off its browser's completions and spelling."""
+    mode = INPUT_MODES.get(field["kind"])
+    mode = f' inputmode="{mode}"' if mode else ""
     base = ident_of(view, field)
-    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}" '
-            f'inputmode="{mode}" autocomplete="off" spellcheck="false"{extra} '
+    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}"{mode}{extra} '
             f'aria-describedby="{base}-hint {base}-error">')
 
 
@@ -69,7 +79,7 @@ def messages(view, field):
 
 def defaults_of(field):
     """A length's defaults by unit, as the page reads them where its default follows the units."""
-    return f" data-defaults='{html.escape(json.dumps(field['defaults']), quote=False)}'"
+    return f" data-defaults='{html.escape(compact_json(field['defaults']), quote=False)}'"
 
 
 def field_html(view, field, example=""):
@@ -85,11 +95,11 @@ def field_html(view, field, example=""):
         return f'<input type="hidden" name="{name}" value="{field["default"]}"{way}>\n'
     if kind == "lines":
         # A text of lines, a file's: its example as the placeholder, in the hint's words.
-        shown = f' placeholder="{html.escape(example)}"' if example else ""
+        shown = html.escape(example).replace("\n", "&#10;")
+        shown = f' placeholder="{shown}"' if example else ""
         return (f'<div class="field lines"{way}>\n  <label for="{ident}">{label}</label>\n{hint}'
-                f'  <textarea id="{ident}" name="{name}" rows="6" autocomplete="off" '
-                f'spellcheck="false"{shown} aria-describedby="{ident}-hint {ident}-error">'
-                f'</textarea>\n{error}</div>\n')
+                f'  <textarea id="{ident}" name="{name}" rows="6"{shown} '
+                f'aria-describedby="{ident}-hint {ident}-error"></textarea>\n{error}</div>\n')
     if kind == "flag":
         return (f'<div class="field"{way}><label class="check"><input id="{ident}" name="{name}" '
                 f'type="checkbox" value="1"> {label}</label></div>\n')
@@ -182,7 +192,22 @@ def lay_out_fields(text, tables, example):
     return FIELD.sub(lambda m: field_html(*looked_up(m), example), text)
 
 
-def main(source, manual, site, fields, example):
+def without_blanks(page, keep):
+    """The page's markup without its comments but `keep`, without the line ends and indentation
+    between its elements, and within its text runs of blanks as one: none of them shows."""
+    page = re.sub(r"<!--.*?-->", lambda m: m.group(0) if m.group(0) == keep else "", page, flags=re.S)
+    page = re.sub(r">\s*\n\s*<", "><", page)
+    return re.sub(r"\s*\n\s*", " ", page)
+
+
+def style_without_blanks(style):
+    """A style sheet without its comments, and without the blanks around its punctuation."""
+    style = re.sub(r"/\*.*?\*/", "", style, flags=re.S)
+    style = re.sub(r"\s+", " ", style)
+    return re.sub(r"\s*([{};,>])\s*", r"\1", style).replace(";}", "}").strip()
+
+
+def main(source, manual, site, fields, example, module, script=None):
     with open(os.path.join(source, "index.html"), encoding="utf-8") as page:
         text = page.read()
     marker = "<!-- the manual -->"
@@ -191,18 +216,25 @@ def main(source, manual, site, fields, example):
             sys.exit(f"build_page.py: index.html has no '{name}'")
     with open(fields, encoding="utf-8") as tables, open(example, encoding="utf-8") as rings:
         text = lay_out_fields(text, json.load(tables), rings.read().rstrip("\n"))
-    text = text.replace(marker, manual_html(manual))
+    text = without_blanks(text, marker).replace(marker, manual_html(manual))
     for name, (start, source_name, end) in INLINED.items():
-        with open(os.path.join(source, source_name), encoding="utf-8") as inlined:
-            text = text.replace(name, start + inlined.read() + end)
+        path = script if source_name == "app.js" and script else os.path.join(source, source_name)
+        with open(path, encoding="utf-8") as inlined:
+            body = inlined.read()
+        text = text.replace(name, start + (style_without_blanks(body) if path.endswith(".css")
+                                           else body) + end)
+    os.makedirs(site, exist_ok=True)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as page:
         page.write(text)
     for name in COPIED:
         shutil.copyfile(os.path.join(source, name), os.path.join(site, name))
+    # No time in its header, so that the same module makes the same file and the same version.
+    with open(module, "rb") as wasm, open(os.path.join(site, ZIPPED_MODULE), "wb") as zipped:
+        zipped.write(gzip.compress(wasm.read(), compresslevel=9, mtime=0))
 
     # The page's own address ("./") stands for index.html, which a host may serve under
     # either.
-    cached = ["./", "index.html", *COPIED, MODULE]
+    cached = ["./", "index.html", *COPIED, ZIPPED_MODULE]
     digest = hashlib.sha256()
     for name in cached[1:]:
         with open(os.path.join(site, name), "rb") as file:
@@ -215,6 +247,6 @@ def main(source, manual, site, fields, example):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 6:
+    if len(sys.argv) not in (7, 8):
         sys.exit(__doc__)
     main(*sys.argv[1:])

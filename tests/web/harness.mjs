@@ -10,11 +10,12 @@ import { chromium } from 'playwright-core';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.gz': 'application/gzip',
 };
 
 /// Serves `folder` as a static host does, on 127.0.0.1 at a free port; resolves to its origin
-/// and a close function. `headers` go with every file, in place of the ones of the same name.
+/// and a close function. `headers` go with every file, in place of the ones of the same name,
+/// or where it is a function, those it gives for the file's path.
 export async function serve(folder, { headers = {} } = {}) {
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -29,7 +30,7 @@ export async function serve(folder, { headers = {} } = {}) {
     }
     // No caching between loads: each load of the budget fetches everything anew.
     response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-store', ...headers });
+      'Cache-Control': 'no-store', ...(typeof headers === 'function' ? headers(file) : headers) });
     response.end(body);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));

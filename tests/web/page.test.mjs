@@ -1081,6 +1081,20 @@ describe('Addresses', () => {
   });
 });
 
+test('the module runs as the host hands it over: as the build gzipped it, or unzipped on the way', async () => {
+  // A host that serves a .gz file with its encoding said, which the browser undoes.
+  const unzipping = await serve(site, { headers: (path) => (path.endsWith('.gz') ? { 'Content-Encoding': 'gzip' } : {}) });
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  for (const origin of [server.origin, unzipping.origin]) {
+    await page.goto(`${origin}/?view=settings&sides=6&slope=80`);
+    await page.waitForSelector('[data-value="miter_gauge"]');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '80'), origin);
+  }
+  await context.close();
+  await unzipping.close();
+});
+
 test('with the network cut, a reload still computes', async () => {
   const { page, context } = await open('?view=settings');
   await page.evaluate(() => navigator.serviceWorker.ready);
