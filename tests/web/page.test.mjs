@@ -5,6 +5,7 @@
 // sizes; the user's own saw kept, carried by a link, and read by every view as the commands read
 // a saw file; with screenshots and the printed chart to look at.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
@@ -1223,6 +1224,61 @@ describe('Every view, light and dark, phone and desktop', () => {
       });
     }
   }
+});
+
+/// The longest run of dark pixels along the rows `from` to `to` mm from the top of page
+/// `number` of `pdf`, printed at 508 dots an inch (20 a millimetre): where it starts and how
+/// long it is, in mm.
+function darkRun(pdf, number, from, to) {
+  const printed = spawnSync('pdftoppm', ['-r', '508', '-gray', '-f', `${number}`, '-l', `${number}`, pdf],
+    { maxBuffer: 1 << 27 });
+  assert.equal(printed.status, 0, `${printed.stderr}`);
+  const image = printed.stdout;
+  const [header, width, height] = image.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+  let best = { start: 0, length: 0 };
+  for (let row = from * 20; row <= Math.min(to * 20, height - 1); ++row) {
+    let start = -1;
+    for (let x = 0; x <= width; ++x) {
+      const dark = x < width && image[header.length + row * width + x] < 128;
+      if (dark && start < 0) start = x;
+      if (!dark && start >= 0) {
+        if (x - start > best.length) best = { start, length: x - start };
+        start = -1;
+      }
+    }
+  }
+  return { start: best.start / 20, length: best.length / 20 };
+}
+
+test('the rings\' templates print at true size on A4 and on Letter, each page its own, its ruler 100 mm or 4 in', async (t) => {
+  const folder = mkdtempSync(join(tmpdir(), 'sawangles-templates-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  // The bowl in inches, and in millimetres a vessel of wide rings that takes more than a page.
+  const wide = Array.from({ length: 6 }, (_, i) => `12, ${300 + 10 * i}, ${220 + 10 * i}, 25`).join('\n');
+  const cases = [['in', readFileSync(join(examples, 'bowl.rings'), 'utf8'), 4 * 25.4], ['mm', wide, 100]];
+  const { page, context } = await open();
+  for (const [units, file, ruler] of cases) {
+    await page.goto(`${server.origin}/?view=rings&units=${units}&file=${encodeURIComponent(file)}`);
+    await page.waitForSelector('[data-pages] img');
+    await page.evaluate(() => Promise.all([...document.images].map((image) => image.decode())));
+    const pages = await page.locator('[data-pages] img').count();
+    for (const format of ['A4', 'Letter']) {
+      const pdf = join(folder, `templates-${units}-${format}.pdf`);
+      await page.pdf({ format, path: pdf });
+      if (shots) await page.pdf({ format, path: join(shots, `rings-templates-${units}-${format}.pdf`) });
+      const what = `${units} on ${format}`;
+      assert.equal(readFileSync(pdf).toString('latin1').match(/\/Type\s*\/Page[^s]/g).length, pages, what);
+      // The ruler 10 mm from the page's left, its line 0.2 mm thick on 38 mm from the top, its
+      // ticks above: read along the line's lower half, within a pixel and its blur either end.
+      for (let number = 1; number <= pages; ++number) {
+        const run = darkRun(pdf, number, 38.05, 38.05);
+        assert.ok(Math.abs(run.start - 10) <= 0.1, `${what}, page ${number}: the ruler starts at ${run.start} mm`);
+        assert.ok(Math.abs(run.length - ruler) <= 0.1, `${what}, page ${number}: the ruler is ${run.length} mm`);
+      }
+    }
+    if (units === 'mm') assert.ok(pages > 1, `${pages} pages`);
+  }
+  await context.close();
 });
 
 test('the chart prints on A4 and on Letter', async () => {
