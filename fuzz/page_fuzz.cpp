@@ -11,11 +11,13 @@
 
 namespace {
 
-constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown"};
-constexpr const char* names[] = {"sides",    "slope",       "slope[]",     "units",  "height",
-                                 "width",    "thickness",   "thickness[]", "kerf",   "slopes",
-                                 "decimals", "from-square", "angle",       "crown",  "projection",
-                                 "drop",     "bevel",       "format",      "corners"};
+constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown", "rings"};
+constexpr const char* names[] = {
+    "sides",     "slope",       "slope[]",    "units",         "height",   "width",
+    "thickness", "thickness[]", "kerf",       "slopes",        "decimals", "from-square",
+    "angle",     "crown",       "projection", "drop",          "bevel",    "format",
+    "corners",   "plan",        "length",     "sides-lengths", "open",     "segments",
+    "outer",     "inner",       "allowance",  "tilt",          "wood",     "file"};
 
 void expect_whole(const char* json) {
   const std::size_t size = std::strlen(json);
