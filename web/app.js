@@ -359,12 +359,12 @@ function pictureUrl(view, svg) {
   return url;
 }
 
-/// What a view's page says of it: the picture's words, the name it downloads by and whether a
-/// print gives it.
+/// What a view's page says of it: the picture's words, the name it downloads by, the link's
+/// words, and whether a print gives it.
 const pictures = {
   chart: { alt: 'The chart: the miter gauge angle and the blade tilts over the slope, one curve '
-    + 'for each number of sides, and their tables beneath.', file: 'sawchart.svg', print: 'Print the chart' },
-  rings: { alt: 'The rings over the turned outline, side on, and each ring\'s plan.', file: 'sawrings.svg' },
+    + 'for each number of sides, and their tables beneath.', file: 'sawchart.svg', link: 'Download the SVG', print: 'Print the chart' },
+  rings: { alt: 'The rings over the turned outline, side on, and each ring\'s plan.', file: 'sawrings.svg', link: 'Download the drawing (SVG)' },
 };
 
 /// A view's SVG page, to look at, download, and where it is what a print gives, print.
@@ -374,7 +374,7 @@ function figureOf(view, svg) {
   figure.append(Object.assign(document.createElement('img'), { src: url, alt: pictures[view].alt }));
   figure.firstChild.dataset[view] = '';
   const actions = Object.assign(document.createElement('p'), { className: 'actions' });
-  actions.append(Object.assign(document.createElement('a'), { href: url, download: pictures[view].file, textContent: 'Download the SVG' }));
+  actions.append(Object.assign(document.createElement('a'), { href: url, download: pictures[view].file, textContent: pictures[view].link }));
   if (pictures[view].print) {
     const print = Object.assign(document.createElement('button'), { type: 'button', textContent: pictures[view].print });
     print.addEventListener('click', () => window.print());
@@ -392,7 +392,8 @@ function showTemplates(view, pages) {
   place.querySelector('[data-pages]').replaceChildren(...pages.map((svg, i) => {
     const url = pictureUrl(view, svg);
     const link = Object.assign(document.createElement('a'), { href: url, download: `sawrings-templates-${i + 1}.svg` });
-    link.append(Object.assign(document.createElement('img'), { src: url, alt: `Templates, page ${i + 1} of ${pages.length}` }));
+    link.append(Object.assign(document.createElement('img'), { src: url, alt: '' }),
+      Object.assign(document.createElement('span'), { textContent: `Page ${i + 1} of ${pages.length}, to download (SVG)` }));
     return link;
   }));
 }
