@@ -76,43 +76,6 @@ void store_cuts_field(cuts_field::name name, const entry_value& v, form& f,
   }
 }
 
-bool read_cuts(const entries& given, form& f, const length_unit*& unit, refusals& refused) {
-  f = form{};
-  unit = nullptr;
-  for (int i = 0; i < cuts_field::count; ++i) {
-    const auto name = static_cast<cuts_field::name>(i);
-    const field& fd = cuts_fields[i];
-    // The lengths are read in the unit, so that a unit refused leaves them unread.
-    if (fd.in_units && unit == nullptr) break;
-    std::string_view text;
-    bool found = false;
-    for (int k = 0; k < given.count; ++k)
-      if (given.list[k].name == fd.name) text = given.list[k].text, found = true;
-    const default_text fallback = default_of(fd, unit);
-    entry_value value{};
-    message why{};
-    if (take_entry(fd, found ? text : fallback.text, unit, value, why))
-      store_cuts_field(name, value, f, unit);
-    else
-      refuse_entry(refused, fd.name, false, why);
-  }
-  if (refused.count > 0) return false;
-  // A form that no cut list makes: the entries together, beside none of them.
-  char fault[fault_size];
-  message why{};
-  if (const char* line = form_fault(f, *unit, fault)) {
-    std::snprintf(why.text, sizeof why.text, "%s", line);
-    refuse_entry(refused, "form", true, why);
-    return false;
-  }
-  if (const char* line = size_fault(cut_list_for(f), *unit, fault)) {
-    std::snprintf(why.text, sizeof why.text, "%s", line);
-    refuse_entry(refused, "form", true, why);
-    return false;
-  }
-  return true;
-}
-
 namespace {
 
 /// A setting's row, as sawangles prints it: in the text and on the page.

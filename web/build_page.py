@@ -94,11 +94,11 @@ def field_html(view, field, example=""):
         # The way's own entry, which names it: a rectangle's "plan=rectangle".
         return f'<input type="hidden" name="{name}" value="{field["default"]}"{way}>\n'
     if kind == "lines":
-        # A text of lines, a file's: its example as the placeholder, in the hint's words.
+        # A text of lines, a file's, each line whole: its example as the placeholder.
         shown = html.escape(example).replace("\n", "&#10;")
         shown = f' placeholder="{shown}"' if example else ""
         return (f'<div class="field lines"{way}>\n  <label for="{ident}">{label}</label>\n{hint}'
-                f'  <textarea id="{ident}" name="{name}" rows="6"{shown} '
+                f'  <textarea id="{ident}" name="{name}" rows="6" wrap="off"{shown} '
                 f'aria-describedby="{ident}-hint {ident}-error"></textarea>\n{error}</div>\n')
     if kind == "flag":
         return (f'<div class="field"{way}><label class="check"><input id="{ident}" name="{name}" '
