@@ -586,9 +586,8 @@ if ('serviceWorker' in navigator) {
   });
 }
 
-// Every view's fields at their defaults, the lengths in the remembered units, before the view
-// the address names takes its entries: a view opened later by its link starts so.
-for (const view of views) if (section(view).querySelector('form')) fillFields(view, new Map());
+// The user's saw, which every view reads, before the view the address names takes its entries.
+fillFields('saw', new Map());
 showAddress();
 core = await loadCore();
 // A link to the saw's view that carries a saw other than the one kept makes it the user's saw,
@@ -602,6 +601,13 @@ if (currentView(linked) === 'saw' && namesSaw(linked) && queryOf('saw') !== kept
 }
 committed = currentQuery();
 history.replaceState(null, '', committed);
+// Once the first result is on the screen, every other view's fields at their defaults, the
+// lengths in the remembered units: a view opened later by its link starts so.
+requestAnimationFrame(() => setTimeout(() => {
+  for (const view of views) {
+    if (view !== document.body.dataset.current && view !== 'saw' && section(view).querySelector('form')) fillFields(view, new Map());
+  }
+}));
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })
