@@ -500,7 +500,7 @@ function compute(view) {
   }
   if (answer.figure) results.append(...figureOf(view, answer.figure));
   if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
-  const first = answer.values[0] ?? (answer.groups[0]?.tables[0] ?? answer.tables[0])?.rows[0];
+  const first = answer.values[0] ?? (answer.groups[0]?.tables[0] ?? tables[0])?.rows[0];
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
     : first ? `The settings are worked out: ${[first.label, first.cells[0][0], first.unit].filter(Boolean).join(' ')}.`
