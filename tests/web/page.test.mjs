@@ -606,11 +606,12 @@ describe('A refused entry', () => {
     ['rings', { file: readFileSync(join(examples, 'bowl.rings'), 'utf8') }],  // in inches, with mm asked for
   ];
 
-  test('has the command\'s message beside its field, its inputs marked, and no result', async () => {
+  test('has the command\'s message beside its field, its inputs marked, and no result', async (t) => {
     const pages = {};
     for (const view of ['settings', 'cuts', 'chart', 'corner', 'crown', 'rings']) pages[view] = await open(`?view=${view}`);
     const labels = await cutsLabels(pages.cuts.page);
     const folder = mkdtempSync(join(tmpdir(), 'sawangles-refused-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
     for (const [view, entries, given] of cases) {
       const { page } = pages[view];
       await fillView(page, view, entries);
@@ -635,7 +636,6 @@ describe('A refused entry', () => {
       assert.deepEqual(failures, [], view);
       await context.close();
     }
-    rmSync(folder, { recursive: true, force: true });
   });
 });
 
