@@ -174,8 +174,13 @@ void add_boards(results& r, const char* name, const char* caption, const corner_
   const int rows = add_saw_rows(cells, placed, saw->saw, true, setting_decimals);
   for (int i = 0; i < rows; ++i) add_row(t, cells[i]);
   const bool mitered = name[0] == 'm';
-  add_row(t, make_row("ring_opening", "As set, the last joint opens", "deg", NAN, in_words, "%.2f",
-                      ring_opening(cut, as_set(cut, placed), f.sides, f.slope, mitered)));
+  const double ring = ring_opening(as_set(cut, placed), f.sides, f.slope, mitered);
+  if (std::isnan(ring))
+    add_row(t, make_row("ring_opening", "As set, the last joint opens", "", NAN, in_words, "%s",
+                        "(boards this near flat stand on no bench)"));
+  else
+    add_row(t, make_row("ring_opening", "As set, the last joint opens", "deg", ring, in_words,
+                        "%.2f", ring));
 }
 
 }  // namespace

@@ -59,12 +59,11 @@ dial_reading read_tilt_on(const machine& m, double tilt);
 /// reaches it, the one that reaches further where both do; none where neither does.
 saw_side tilt_side(const machine& m, double tilt);
 
-/// The last joint's opening, in degrees, round a ring of `sides` boards that slope at `slope`
-/// and are all cut as `exact` but set as `as_set` (board_cut's signs): each corner turns the
-/// next board about the vertical by twice (mitered) or once (butted) the vertical part of the
-/// small turn between the two cuts' planes.
-double ring_opening(const board_cut& exact, const board_cut& as_set, int sides, double slope,
-                    bool mitered);
+/// The last joint's opening, in degrees, round a test ring of `sides` boards that slope at
+/// `slope` and are cut at both ends as `as_set` (board_cut's signs): the whole turn between its
+/// faces, the wedge and the twist of saw/test_ring.h together; NaN where the ring does not go
+/// together on the bench.
+double ring_opening(const board_cut& as_set, int sides, double slope, bool mitered);
 
 /// `c` as the saw's dials set it, with the error their rounding leaves, in `c`'s flat terms.
 board_cut as_set(const board_cut& c, const placed_cut& placed);
