@@ -13,13 +13,7 @@
 
 // The defaults: the planter of sawangles' worked example, its lengths the units' own.
 const field cuts_fields[cuts_field::count] = {
-    {.name = "units",
-     .label = "Units",
-     .noun = "a unit",
-     .hint = "mm, cm, m or in (inches take fractions such as 3/4)",
-     .kind = quantity::unit,
-     .fallback = "mm",
-     .example = "mm, cm, m or in"},
+    form_units(),
     form_sides("6"),
     form_slope({0, upright, true, false}, "80"),
     {.name = "height",
@@ -38,14 +32,7 @@ const field cuts_fields[cuts_field::count] = {
      .limits = {0, HUGE_VAL, true, false},
      .unit_default = &form_lengths::bottom_flats,
      .in_units = true},
-    {.name = "thickness",
-     .label = "Board thickness",
-     .noun = "a length",
-     .hint = "of the boards",
-     .kind = quantity::length,
-     .limits = {0, HUGE_VAL, true, false},
-     .unit_default = &form_lengths::thickness,
-     .in_units = true},
+    board_thickness(&form_lengths::thickness),
     // A kerf of 0 (a knife, a laser) is a length; no other length is.
     {.name = "kerf",
      .label = "Saw kerf",
@@ -195,7 +182,8 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   add_row(measures, setting_row("slope", "Slope", f.slope));
   for (int i = cuts_field::height; i <= cuts_field::kerf; ++i) {
     const field& fd = cuts_fields[i];
-    add_row(measures, length_row(fd.name, fd.label, f.lengths.*fd.unit_default, unit));
+    const auto measure = static_cast<double form_lengths::*>(fd.unit_default);  // a form's own
+    add_row(measures, length_row(fd.name, fd.label, f.lengths.*measure, unit));
   }
 
   row_table& settings = add_table(r, "part", "settings", "");

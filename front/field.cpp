@@ -87,7 +87,9 @@ bool say_not(message& m, const field& f, text entry, const length_unit* unit) {
   else
     append_text(m.text, sizeof m.text, "%s: '%s' is not %s; write ", f.label,
                 quoted_entry(entry).text, f.noun);
-  if (f.kind == quantity::length && f.in_units) {
+  if (f.kind == quantity::length && f.in_units && f.unit_default == nullptr) {
+    append_text(m.text, sizeof m.text, "a length in %s, %s", unit_of(f, unit).words, f.example);
+  } else if (f.kind == quantity::length && f.in_units) {
     // In a unit of fractions, a default that is not whole is shown both ways: "0.75 or 3/4".
     const length_unit& u = unit_of(f, unit);
     const double fallback = u.defaults.*f.unit_default;

@@ -63,9 +63,11 @@ struct field {
   bounds limits = {-HUGE_VAL, HUGE_VAL, false, false};  ///< of each number (a list's items,
                                                         ///< a range's FROM and TO)
   const char* fallback = nullptr;  ///< the default as it is typed ("30", "4-10"); or none
-  double form_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
+  double shop_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
   std::span<const choice_word> choices = {};
-  const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80"
+  const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80";
+                             ///< after "a length in UNITS, " for a length in units with no
+                             ///< default: "such as 0.3"
   field_group group = field_group::both;
   bool in_units = false;  ///< a length in the calculation's unit, not in no unit
 };
@@ -94,6 +96,31 @@ constexpr field form_slope(bounds limits, const char* fallback) {
           .limits = limits,
           .fallback = fallback,
           .example = "degrees from the horizontal, such as 80"};
+}
+
+/// The unit of a calculation's lengths, which several calculations take.
+constexpr field form_units() {
+  return {.name = "units",
+          .label = "Units",
+          .noun = "a unit",
+          .hint = "mm, cm, m or in (inches take fractions such as 3/4)",
+          .kind = quantity::unit,
+          .fallback = "mm",
+          .example = "mm, cm, m or in"};
+}
+
+/// The thickness of a form's boards, in the calculation's unit, which several calculations
+/// take: with the unit's own default, or none (`unit_default` nullptr) where it must be given.
+constexpr field board_thickness(double shop_lengths::*unit_default) {
+  return {.name = "thickness",
+          .label = "Board thickness",
+          .noun = "a length",
+          .hint = "of the boards",
+          .kind = quantity::length,
+          .limits = {0, HUGE_VAL, true, false},
+          .unit_default = unit_default,
+          .example = "such as 19 or 3/4",
+          .in_units = true};
 }
 
 /// The most values one entry gives: a chart's side counts.

@@ -15,6 +15,12 @@ struct form_lengths {
   double kerf;          ///< of the saw blade
 };
 
+/// The lengths a unit offers as defaults: a form's four, and the thinnest blade of a shop's
+/// feeler gauge, to which a gap is read.
+struct shop_lengths : form_lengths {
+  double feeler;
+};
+
 /// A unit that lengths are measured in.
 struct length_unit {
   const char* name;          ///< as printed after a length, and its first spelling: "mm", "in"
@@ -22,7 +28,7 @@ struct length_unit {
   const char* spellings[3];  ///< the other answers that name it; unused ones nullptr
   double millimetres;        ///< the length of one unit
   bool fractions;            ///< inches: lengths read and shown in fractions as well
-  form_lengths defaults;     ///< the measures a cut list offers: a planter of 300 mm
+  shop_lengths defaults;     ///< the measures a cut list offers, a planter of 300 mm; a feeler
   double longest;            ///< the longest length taken or printed: about 100 m
 };
 

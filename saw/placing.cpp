@@ -117,6 +117,14 @@ dial_reading read_tilt_on(const machine& m, double tilt) {
   return d;
 }
 
+dial_reading read_tilt_to(const machine& m, double size, saw_side side) {
+  return read_tilt(m, size, side);
+}
+
+dial_reading read_gauge_to(const machine& m, double size, saw_side side) {
+  return read_miter(m, size, side);
+}
+
 saw_side tilt_side(const machine& m, double tilt) {
   const saw_side own = own_side(m.tilt);
   if (tilt <= reach_of(m.tilt, own)) return own;

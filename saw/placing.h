@@ -55,6 +55,14 @@ placed_cut place_crown_cut(const crown_cut& c, holding how, const machine& m);
 /// saw `m` reads it: to the side it tilts to.
 dial_reading read_tilt_on(const machine& m, double tilt);
 
+/// A tilt of `size` degrees from vertical to `side`, as saw `m` reads it: to its step, or at a
+/// stop within half a step.
+dial_reading read_tilt_to(const machine& m, double size, saw_side side);
+
+/// A gauge (a miter saw's table) set `size` degrees from square to `side` for the first end and
+/// as far to the other side for the second, as saw `m` reads it; reached where both sides reach.
+dial_reading read_gauge_to(const machine& m, double size, saw_side side);
+
 /// The side the saw's blade tilts to for a cut of `tilt` degrees from vertical: the side that
 /// reaches it, the one that reaches further where both do; none where neither does.
 saw_side tilt_side(const machine& m, double tilt);
