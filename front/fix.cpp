@@ -403,15 +403,24 @@ shown_text figures(double value, int count) {
   const double size = std::fabs(value);
   const int decimals =
       size > 0 ? std::clamp(count - 1 - static_cast<int>(std::floor(std::log10(size))), 0, 9) : 0;
-  return shown(value, decimals);
+  const double scale = std::pow(10.0, decimals);
+  shown_text s{};
+  append_text(s.text, sizeof s.text, "%s",
+              measure(std::round(value * scale) / scale, decimals).text);
+  return s;
 }
 
 shown_text two_figures(double value) { return figures(value, 2); }
 
-/// A length as given, as the texts say it: "0.45 mm", "0.002 in".
+/// A length as given, as the texts say it: "0.45 mm", "0.002 in", and in inches a length of
+/// whole sixty-fourths as a cut list shows it too, "0.75 in (3/4)".
 shown_text length_said(double length, const length_unit& unit) {
   shown_text s;
   std::snprintf(s.text, sizeof s.text, "%s %s", measure(length, 6).text, unit.name);
+  char fraction[sixty_fourths_size];
+  if (unit.fractions && length * 64 == std::floor(length * 64) && length != std::floor(length) &&
+      sixty_fourths_text(length, fraction) != nullptr)
+    append_text(s.text, sizeof s.text, " (%s)", fraction);
   return s;
 }
 
@@ -625,7 +634,18 @@ bool ring_results(const fix_entries& e, const named_machine* saw, results& r, me
   if (saw != nullptr) std::snprintf(r.saw, sizeof r.saw, "%s", line_for(*saw).text);
   append_text(r.measures, sizeof r.measures, "Number of sides = %d\nSlope = %s deg\nJoint = %s\n",
               given.sides, measure(given.slope, 6).text, given.mitered ? "mitered" : "butted");
-  append_text(r.measures, sizeof r.measures, "Measured = %s\n", measured(e).text);
+  const ring_reading& reading = e.reading;
+  const char* face = reading.outside ? "outside" : "inside";
+  if (reading.measure == ring_measure::wedge)
+    append_text(r.measures, sizeof r.measures, "Wedge at the %s face = %s deg\n", face,
+                measure(reading.wedge, 6).text);
+  else if (reading.measure == ring_measure::wedge_width)
+    append_text(r.measures, sizeof r.measures, "Gap at the %s face = %s wide\n", face,
+                length_said(reading.wedge, *e.unit).text);
+  else
+    append_text(r.measures, sizeof r.measures,
+                "Gaps at the %s face = %s at the top, %s at the bottom\n", face,
+                length_said(reading.top, *e.unit).text, length_said(reading.bottom, *e.unit).text);
   if (e.reading.measure == ring_measure::gaps)
     append_text(r.measures, sizeof r.measures, "Boards = %s thick, %s wide along the slope\n",
                 length_said(e.reading.thickness, *e.unit).text,
@@ -788,9 +808,9 @@ bool crown_results(const fix_entries& e, const named_machine* saw, results& r, m
   append_text(r.measures, sizeof r.measures, "Projection = %s\n",
               length_said(e.molding.projection, *e.unit).text);
   const bool at_ceiling = e.joint.ceiling > 0 || e.joint.wall == 0;
-  append_text(r.measures, sizeof r.measures, "Measured = a gap of %s at the %s edge\n",
-              length_said(at_ceiling ? e.joint.ceiling : e.joint.wall, *e.unit).text,
-              at_ceiling ? "ceiling" : "wall");
+  append_text(r.measures, sizeof r.measures, "Gap at the %s edge = %s\n",
+              at_ceiling ? "ceiling" : "wall",
+              length_said(at_ceiling ? e.joint.ceiling : e.joint.wall, *e.unit).text);
 
   const crown found{cut_for.spring, fix.wall_angle, cut_for.bevel_right};
   const crown_cut& now = crown_angles(found).flat[left_piece];
