@@ -50,6 +50,16 @@ found read_command_line(const program& command, std::span<const field> fields,
                         std::span<const field> more, int argc, const char* const* argv,
                         entries& out, message& error);
 
+/// The same, and an operand: an argument that is no option ("-" included) is the entry of field
+/// `operand`, once at most.
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, const field& operand, int argc,
+                        const char* const* argv, entries& out, message& error);
+
+/// The same against any tables of fields, looked up in their order.
+found read_command_line(const program& command, std::span<const std::span<const field>> tables,
+                        int argc, const char* const* argv, entries& out, message& error);
+
 /// The saw that --saw names in `given`, or else the environment's SAWANGLES_SAW: true with
 /// `saw` set and `named` saying whether either named one; false after the line on standard
 /// error that refuses it, for the command to end with status usage.

@@ -13,10 +13,15 @@ found read_command_line(const program& command, std::span<const field> fields, i
   return read_command_line(command, fields, {}, argc, argv, out, error);
 }
 
-found read_command_line(const program& command, std::span<const field> fields,
-                        std::span<const field> more, int argc, const char* const* argv,
-                        entries& out, message& error) {
+namespace {
+
+/// The arguments read against `tables` of fields, looked up in their order, and an operand
+/// where `operand` is one.
+found read_arguments(const program& command, std::span<const std::span<const field>> tables,
+                     const field* operand, int argc, const char* const* argv, entries& out,
+                     message& error) {
   out.count = 0;
+  bool operand_given = false;
   for (int next = 1; next < argc;) {
     const char* arg = argv[next++];
     switch (standard_option_of(arg)) {
@@ -30,11 +35,21 @@ found read_command_line(const program& command, std::span<const field> fields,
       const char* name = arg + 2;
       const char* equals = std::strchr(name, '=');
       const std::string_view given(name, equals ? equals - name : std::strlen(name));
-      which = field_named(fields, given);
-      if (which == nullptr) which = field_named(more, given);
+      for (const std::span<const field> table : tables)
+        if (which == nullptr) which = field_named(table, given);
       if (which != nullptr && equals != nullptr && which->kind != quantity::flag)
         value = equals + 1;
       if (which != nullptr && equals != nullptr && which->kind == quantity::flag) which = nullptr;
+    }
+    if (which == nullptr && operand != nullptr && (arg[0] != '-' || arg[1] == '\0')) {
+      if (operand_given) {
+        error = said(nullptr, "%s given twice: '%s' (%s --help tells what it takes)",
+                     operand->label, arg, command.name);
+        return found::mistake;
+      }
+      operand_given = true;
+      which = operand;
+      value = arg;
     }
     if (which == nullptr) {
       error = said(nullptr, "%s '%s' (%s --help lists the options)",
@@ -57,6 +72,27 @@ found read_command_line(const program& command, std::span<const field> fields,
     out.list[out.count++] = {which->name, value != nullptr ? value : "", false};
   }
   return found::entries;
+}
+
+}  // namespace
+
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, int argc, const char* const* argv,
+                        entries& out, message& error) {
+  const std::span<const field> tables[] = {fields, more};
+  return read_arguments(command, tables, nullptr, argc, argv, out, error);
+}
+
+found read_command_line(const program& command, std::span<const field> fields,
+                        std::span<const field> more, const field& operand, int argc,
+                        const char* const* argv, entries& out, message& error) {
+  const std::span<const field> tables[] = {fields, more};
+  return read_arguments(command, tables, &operand, argc, argv, out, error);
+}
+
+found read_command_line(const program& command, std::span<const std::span<const field>> tables,
+                        int argc, const char* const* argv, entries& out, message& error) {
+  return read_arguments(command, tables, nullptr, argc, argv, out, error);
 }
 
 bool read_saw_option(const program& command, const entries& given, named_machine& saw,

@@ -12,6 +12,7 @@
 
 #include "front/field.h"
 #include "front/saw.h"
+#include "front/svg_page.h"
 #include "saw/corner.h"
 #include "saw/saw_angles.h"
 
@@ -145,9 +146,6 @@ int row_decimals(const chart_options& options);
 
 /// The widest value of a setting's table, in characters.
 int value_width(const chart_grid& grid, const chart_setting& setting);
-
-/// The smallest text the SVG page prints, in mm: its tables shrink to fit, down to this.
-constexpr double smallest_svg_text = 2;
 
 /// Whether the SVG page holds the chart's tables in text no smaller than smallest_svg_text;
 /// when not, `why` says the most rows and columns it holds.

@@ -10,22 +10,10 @@
 
 #include "front/chart.h"
 #include "front/on_saw.h"
+#include "front/svg_page.h"
 
 namespace {
 
-/// Writes `text` as SVG text: its markup characters escaped.
-void write_svg_text(std::FILE* out, const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) {
-    switch (*c) {
-      case '&': std::fputs("&amp;", out); break;
-      case '<': std::fputs("&lt;", out); break;
-      case '>': std::fputs("&gt;", out); break;
-      default: std::fputc(*c, out);
-    }
-  }
-}
-
-constexpr double page_width = 210, page_height = 279;  // mm
 constexpr double plot_top = 40, plot_height = 140;
 constexpr double panel_width = 64, first_panel = 10;
 constexpr double plot_inset = 8, plot_width = 46;
@@ -292,14 +280,10 @@ bool svg_page_fits(const chart_grid& grid, message& why) {
 
 void write_svg_chart(std::FILE* out, const chart_grid& grid) {
   const chart_options& options = *grid.options;
-  std::fprintf(out,
-               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%gmm\" height=\"%gmm\" "
-               "viewBox=\"0 0 %g %g\" font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\">\n",
-               page_width, page_height, page_width, page_height);
   const bool crown = options.kind == chart_kind::crown;
   const char* title =
       crown ? "Crown molding on a compound miter saw" : "Table saw settings for polygonal forms";
-  std::fprintf(out, "<title>%s</title>\n", title);
+  open_svg_page(out, title);
   std::fputs(
       "<style>\n"
       ".page { fill: #ffffff; }\n"
@@ -325,7 +309,8 @@ void write_svg_chart(std::FILE* out, const chart_grid& grid) {
         ".table .past { fill: #8a8a8a; font-style: italic; }\n",
         out);
   std::fputs("</style>\n", out);
-  std::fprintf(out, "<rect class=\"page\" width=\"%g\" height=\"%g\"/>\n", page_width, page_height);
+  std::fprintf(out, "<rect class=\"page\" width=\"%g\" height=\"%g\"/>\n", svg_page_width,
+               svg_page_height);
   std::fprintf(out, "<text class=\"title\" x=\"10\" y=\"16\">%s</text>\n", title);
   if (crown) {
     std::fputs(

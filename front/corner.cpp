@@ -306,20 +306,20 @@ bool prints_as(double degrees, int decimals, double value) {
   return shown == value || shown == -value;
 }
 
-/// The edge of a board that goes against the miter gauge for cut `c`: "top", "bottom", or
-/// "either" where the gauge prints as square.
+}  // namespace
+
 const char* edge_on_gauge(const board_cut& c, int decimals) {
   if (prints_as(c.miter_gauge, decimals, upright)) return "either";
   return c.miter_gauge > 0 ? "top" : "bottom";
 }
 
-/// The face that comes out the longer for cut `c` of a mitered or a butted joint: the joint's
-/// own where the tilt has the gauge's sign; "either" where the tilt prints as 0.
 const char* longer_face(const board_cut& c, int decimals, bool mitered) {
   if (prints_as(c.tilt, decimals, 0)) return "either";
   const bool own = (c.tilt > 0) == (c.miter_gauge > 0);
   return own == mitered ? "outside" : "inside";
 }
+
+namespace {
 
 constexpr const char* board_names[2] = {"A", "B"};
 constexpr const char* board_labels[2] = {"Board A", "Board B"};

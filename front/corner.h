@@ -76,6 +76,15 @@ void crown_results(const crown& c, const crown_cuts& cuts, int decimals, const n
 /// saw reaches neither method.
 bool saw_makes_crown(crown& c, bool bevel_given, const machine& m, message& why);
 
+/// The edge of a board that goes against the miter gauge for cut `c`, shown with `decimals`:
+/// "top", "bottom", or "either" where the gauge prints as square.
+const char* edge_on_gauge(const board_cut& c, int decimals);
+
+/// The face that comes out the longer for cut `c` of a mitered or a butted joint: the joint's
+/// own ("outside" mitered, "inside" butted) where the tilt has the gauge's sign; "either" where
+/// the tilt prints as 0.
+const char* longer_face(const board_cut& c, int decimals, bool mitered);
+
 /// Writes corner results as sawcorner prints them: text, its measures and a table for each
 /// joint; or CSV, a header and a row for each joint and board.
 void write_corner(std::FILE* out, const results& r, corner_format format);

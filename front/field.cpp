@@ -16,6 +16,11 @@ const length_unit& unit_of(const field& f, const length_unit* unit) {
   return f.in_units && unit != nullptr ? *unit : no_unit;
 }
 
+/// The default of a field whose default follows the unit, in `u`.
+double default_in(const field& f, const length_unit& u) {
+  return f.unit_default != nullptr ? u.defaults.*f.unit_default : u.ring.*f.ring_default;
+}
+
 /// A number as a message writes it: a length in units as whole units grouped ("100,000"),
 /// anything else with its fewest decimals.
 struct number_text {
@@ -87,12 +92,16 @@ bool say_not(message& m, const field& f, text entry, const length_unit* unit) {
   else
     append_text(m.text, sizeof m.text, "%s: '%s' is not %s; write ", f.label,
                 quoted_entry(entry).text, f.noun);
-  if (f.kind == quantity::length && f.in_units && f.unit_default == nullptr) {
-    append_text(m.text, sizeof m.text, "a length in %s, %s", unit_of(f, unit).words, f.example);
-  } else if (f.kind == quantity::length && f.in_units) {
+  if (f.kind == quantity::length && f.in_units) {
     // In a unit of fractions, a default that is not whole is shown both ways: "0.75 or 3/4".
     const length_unit& u = unit_of(f, unit);
-    const double fallback = u.defaults.*f.unit_default;
+    if (!default_follows_unit(f)) {
+      // A length with no default, a plan's own: its example, which holds for any unit.
+      append_text(m.text, sizeof m.text, "%s in %s, such as %s",
+                  f.form == shape::list ? "lengths" : "a length", u.words, f.example);
+      return false;
+    }
+    const double fallback = default_in(f, u);
     char fraction[sixty_fourths_size];
     append_text(m.text, sizeof m.text, "a length in %s, such as %s", u.words,
                 default_of(f, unit).text);
@@ -317,9 +326,9 @@ bool take_entry(const field& f, std::string_view entry, const length_unit* unit,
 
 default_text default_of(const field& f, const length_unit* unit) {
   default_text shown{};
-  if (f.unit_default != nullptr) {
+  if (default_follows_unit(f)) {
     char decimal[decimal_size];
-    const char* typed = decimal_text(unit_of(f, unit).defaults.*f.unit_default, decimal);
+    const char* typed = decimal_text(default_in(f, unit_of(f, unit)), decimal);
     std::snprintf(shown.text, sizeof shown.text, "%s", typed != nullptr ? typed : "");
   } else if (f.fallback != nullptr) {
     std::snprintf(shown.text, sizeof shown.text, "%s", f.fallback);

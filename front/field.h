@@ -64,10 +64,11 @@ struct field {
                                                         ///< a range's FROM and TO)
   const char* fallback = nullptr;  ///< the default as it is typed ("30", "4-10"); or none
   double shop_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
+  double ring_lengths::*ring_default = nullptr;  ///< or from its unit's ring measures
   std::span<const choice_word> choices = {};
   const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80";
-                             ///< after "a length in UNITS, " for a length in units with no
-                             ///< default: "such as 0.3"
+                             ///< of a length in units with no default, what follows "such
+                             ///< as": "0.3"
   field_group group = field_group::both;
   bool in_units = false;  ///< a length in the calculation's unit, not in no unit
 };
@@ -98,8 +99,8 @@ constexpr field form_slope(bounds limits, const char* fallback) {
           .example = "degrees from the horizontal, such as 80"};
 }
 
-/// The unit of a calculation's lengths, which several calculations take.
-constexpr field form_units() {
+/// The unit that a calculation's lengths are in, which several calculations take.
+constexpr field units_field() {
   return {.name = "units",
           .label = "Units",
           .noun = "a unit",
@@ -119,7 +120,7 @@ constexpr field board_thickness(double shop_lengths::*unit_default) {
           .kind = quantity::length,
           .limits = {0, HUGE_VAL, true, false},
           .unit_default = unit_default,
-          .example = "such as 19 or 3/4",
+          .example = "19 or 3/4",
           .in_units = true};
 }
 
@@ -146,6 +147,11 @@ struct message {
 /// field's words, what to write.
 bool take_entry(const field& f, std::string_view text, const length_unit* unit, entry_value& value,
                 message& why);
+
+/// Whether the default of field `f` follows the unit: a length's, from its unit's measures.
+constexpr bool default_follows_unit(const field& f) {
+  return f.unit_default != nullptr || f.ring_default != nullptr;
+}
 
 /// The default of field `f` as typed, in `unit` for a length in units: "30", "4-10", "3/4".
 struct default_text {

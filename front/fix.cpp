@@ -35,7 +35,7 @@ constexpr field gap_width(const char* name, const char* label, const char* hint,
           .hint = hint,
           .kind = quantity::length,
           .limits = {0, HUGE_VAL, false, false},
-          .example = "such as 0.3",
+          .example = "0.3",
           .group = group,
           .in_units = true};
 }
@@ -102,7 +102,7 @@ const field fix_fields[fix_field::count] = {
      .hint = "of the boards, from edge to edge",
      .kind = quantity::length,
      .limits = {0, HUGE_VAL, true, false},
-     .example = "such as 100 or 4",
+     .example = "100 or 4",
      .group = field_group::forms,
      .in_units = true},
     {.name = "crown",
@@ -136,13 +136,13 @@ const field fix_fields[fix_field::count] = {
      .hint = "how far the molding reaches out on the ceiling",
      .kind = quantity::length,
      .limits = {0, HUGE_VAL, true, false},
-     .example = "such as 70 or 2.75",
+     .example = "70 or 2.75",
      .group = field_group::crown,
      .in_units = true},
     gap_width("gap-ceiling", "Gap at the ceiling edge", "of the joint, at its face",
               field_group::crown),
     gap_width("gap-wall", "Gap at the wall edge", "of the joint, at its face", field_group::crown),
-    form_units(),
+    units_field(),
     {.name = "feeler",
      .label = "Feeler gauge",
      .noun = "a length",
@@ -271,7 +271,7 @@ unsigned measurement_of(const entries& e, message& why) {
 message missing(const field& f, const entries& e) {
   if (f.kind != quantity::length) return said(f.label, "missing; write %s", f.example);
   const length_unit* unit = unit_named(given(e, "units") ? text_of(e, fix_field::units) : "");
-  return said(f.label, "missing; write a length in %s, %s",
+  return said(f.label, "missing; write a length in %s, such as %s",
               unit != nullptr ? unit->words : length_units[0].words, f.example);
 }
 

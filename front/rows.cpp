@@ -14,6 +14,19 @@ row make_row(const char* key, const char* label, const char* unit, double value,
   return r;
 }
 
+row length_row_in(const char* key, const char* label, double length, const length_unit& unit,
+                  unsigned use) {
+  char shown[length_text_size];
+  row r = make_row(key, label, unit.name, length, use, "%s",
+                   length_text(length, shown) != nullptr ? shown : "");
+  char fraction[sixty_fourths_size];
+  if (unit.fractions && sixty_fourths_text(length, fraction) != nullptr) {
+    r.aside_key = "sixty_fourths";
+    std::snprintf(r.aside, sizeof r.aside, "%s", fraction);
+  }
+  return r;
+}
+
 void add_note(results& r, const char* format, ...) {
   if (r.note_count == 4) return;
   char* room = r.note_room[r.note_count];

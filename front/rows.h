@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "saw/lengths.h"
+
 /// Room for a result as shown: a setting, a length with its separators, a word.
 constexpr std::size_t shown_size = 32;
 
@@ -34,6 +36,11 @@ struct row {
 /// Fills a row: `format` and what follows make its text.
 row make_row(const char* key, const char* label, const char* unit, double value, unsigned use,
              const char* format, ...) __attribute__((format(printf, 6, 7)));
+
+/// A length's row: to the thousandth of its unit, its whole units grouped, and in inches the
+/// nearest 1/64 beside it as its aside, "sixty_fourths".
+row length_row_in(const char* key, const char* label, double length, const length_unit& unit,
+                  unsigned use);
 
 /// A table of results: a corner's joint with a column for each board, a crown method with one
 /// for each piece, or a list of one column.

@@ -21,6 +21,14 @@ struct shop_lengths : form_lengths {
   double feeler;
 };
 
+/// The three lengths of a segmented ring that a unit offers besides a form's board thickness and
+/// kerf, all in one unit.
+struct ring_lengths {
+  double outer;      ///< the turned piece's outside diameter
+  double inner;      ///< its inside diameter
+  double allowance;  ///< left beyond both for turning, each side
+};
+
 /// A unit that lengths are measured in.
 struct length_unit {
   const char* name;          ///< as printed after a length, and its first spelling: "mm", "in"
@@ -30,6 +38,7 @@ struct length_unit {
   bool fractions;            ///< inches: lengths read and shown in fractions as well
   shop_lengths defaults;     ///< the measures a cut list offers, a planter of 300 mm; a feeler
   double longest;            ///< the longest length taken or printed: about 100 m
+  ring_lengths ring;         ///< the measures a ring offers: 150 by 100 mm, 3 mm to turn
 };
 
 /// The units, in the order a message names them; the first is the default.

@@ -22,7 +22,9 @@ constexpr std::size_t line_size = 128;
 /// The question that asks for a field: its label, but for the slope, which a form's measures
 /// could take from another plane.
 const char* question_of(const field& f) {
-  return &f == &cuts_fields[cuts_field::slope] ? "Slope from the horizontal" : f.label;
+  return &f == &cuts_fields[cuts_field::slope] || &f == &plan_fields[plan_field::slope]
+             ? "Slope from the horizontal"
+             : f.label;
 }
 
 /// An answer as its field reads it: its text, or the default's where it was empty or the input
@@ -83,32 +85,78 @@ int refused(std::FILE* errors, const char* why) {
   return command::cannot;
 }
 
+/// Says why an option is refused, or options that do not go together: a usage error.
+int refused_entry(std::FILE* errors, const refusal& why) {
+  if (why.together)
+    std::fprintf(errors, "%s: %s\n", sawcuts.name, why.why.text);
+  else
+    std::fprintf(errors, "%s: --%s: %s\n", sawcuts.name, why.field, why.why.text);
+  return command::usage;
+}
+
+/// The option's text that gives field `f`, or nullptr where the command line gives none: the
+/// number of sides also from --plan N.
+const std::string_view* entry_of(const entries& given, const field& f, const cuts_entries& e) {
+  const std::string_view* text = nullptr;
+  for (int i = 0; i < given.count; ++i)
+    if (given.list[i].name == f.name) text = &given.list[i].text;
+  if (&f == &cuts_fields[cuts_field::sides] && e.regular.sides != 0)
+    for (int i = 0; i < given.count; ++i)
+      if (given.list[i].name == "plan") text = &given.list[i].text;
+  return text;
+}
+
 }  // namespace
 
 int cut_list_dialogue(std::FILE* errors, const named_machine* saw) {
-  if (saw != nullptr) std::printf("%s\n\n", line_for(*saw).text);
-  std::puts("SAW CUTS FOR POLYGONAL FORMS\n");
+  return cut_list_dialogue(errors, saw, entries{});
+}
+
+int cut_list_dialogue(std::FILE* errors, const named_machine* saw, const entries& given) {
+  cuts_entries e{};
+  refusals why{};
+  if (!plan_named(given, e, why)) return refused_entry(errors, why.list[0]);
+  const bool text = e.format == cuts_format::text;
+  const field* questions[most_plan_fields];
+  const int count = fields_of_plan(e.kind, questions);
+  int asked = 0;
+  for (int i = 0; i < count; ++i) asked += text && entry_of(given, *questions[i], e) == nullptr;
+  if (text && saw != nullptr) std::printf("%s\n\n", line_for(*saw).text);
+  // The title, and a blank line before the questions; with none, the list's own.
+  if (text)
+    std::fputs(asked > 0 ? "SAW CUTS FOR POLYGONAL FORMS\n\n" : "SAW CUTS FOR POLYGONAL FORMS\n",
+               stdout);
 
   // Each answer is judged as soon as it is in, so that nobody is asked about a form that has
-  // no cut list.
-  const length_unit* unit = nullptr;
-  form f{};
-  for (int i = 0; i < cuts_field::count; ++i) {
-    const field& question = cuts_fields[i];
+  // no cut list; an option is read in its turn, in the unit.
+  for (int i = 0; i < count; ++i) {
+    const field& f = *questions[i];
+    message refusal{};
+    if (const std::string_view* option = entry_of(given, f, e)) {
+      if (!take_plan_field(f, *option, e, refusal))
+        return refused_entry(errors, {f.name, false, refusal});
+      continue;
+    }
     answer_text answer{};
-    if (!ask(question, unit, answer, errors)) return command::cannot;
-    entry_value value{};
-    message why{};
-    if (!take_entry(question, answer.text, unit, value, why)) return refused(errors, why.text);
-    store_cuts_field(static_cast<cuts_field::name>(i), value, f, unit);
+    if (!text) {
+      std::snprintf(answer.line, sizeof answer.line, "%s", plan_default(f, e).text);
+      answer.text = answer.line;
+    } else if (!ask(f, e.unit, answer, errors)) {
+      return command::cannot;
+    }
+    if (!take_plan_field(f, answer.text, e, refusal)) return refused(errors, refusal.text);
   }
   char fault[fault_size];
-  if (const char* line = form_fault(f, *unit, fault)) return refused(errors, line);
-  const cut_list c = cut_list_for(f);
-  if (const char* line = size_fault(c, *unit, fault)) return refused(errors, line);
+  if (const char* line = plan_list_fault(e, fault)) return refused(errors, line);
 
-  static results list;  // some 30 KB of rows: not on the stack
-  cut_list_results(f, c, *unit, saw, list);
-  write_cut_list(stdout, list);
+  if (e.kind == plan_kind::regular && text) {
+    static results list;  // some 50 KB of rows: not on the stack
+    cut_list_results(e.regular, cut_list_for(e.regular), *e.unit, saw, list);
+    write_cut_list(stdout, list);
+  } else {
+    static plan_rows list;  // some 300 KB of rows
+    plan_results(e, plan_list_of(e), saw, list);
+    write_plan_cut_list(stdout, list, e.format);
+  }
   return command::finish_output(sawcuts, "the cut list", errors);
 }

@@ -9,6 +9,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "program_run.h"
@@ -590,6 +591,217 @@ TEST(Sawcuts, ButtedCornersThatDoNotFit) {
       << r.out;
 }
 
+program_result cuts_with(std::vector<std::string> args, const std::string& answers = "") {
+  program_run how;
+  how.args = std::move(args);
+  how.input = answers;
+  return run_program(SAWCUTS_PATH, how);
+}
+
+/// The list after the title and the questions: from the first measure on.
+std::string list_of(const std::string& out) { return out.substr(out.find("\nUnits = ")); }
+
+// Every question has its option: given all, nothing is asked and the list is the dialogue's;
+// given some, the rest are asked, as before; CSV asks nothing.
+TEST(Sawcuts, OptionsAnswerTheQuestions) {
+  const program_result asked = cuts("in\n8\n75\n12\n20\n3/4\n1/8\n");
+  const std::vector<std::string> all = {"--units",     "in",       "--sides", "8",       "--slope",
+                                        "75",          "--height", "12",      "--width", "20",
+                                        "--thickness", "3/4",      "--kerf",  "1/8"};
+  const program_result given = cuts_with(all);
+  ASSERT_EQ(given.status, 0) << given.err;
+  EXPECT_EQ(given.out.rfind("SAW CUTS FOR POLYGONAL FORMS\n\nUnits = in\n", 0), 0u) << given.out;
+  EXPECT_EQ(list_of(given.out), list_of(asked.out));
+  // --plan 8 is --sides 8.
+  std::vector<std::string> planned = all;
+  planned[2] = "--plan";
+  EXPECT_EQ(cuts_with(planned).out, given.out);
+  // Some given: the others asked, in their order, with their defaults in the unit.
+  const program_result some = cuts_with({"--units", "in", "--height", "12"}, "\n\n\n\n\n");
+  ASSERT_EQ(some.status, 0) << some.err;
+  EXPECT_NE(some.out.find("\n\nNumber of sides [6] ? Slope from the horizontal [80 deg] ? "
+                          "Width across the flats at the bottom [10 in] ? "
+                          "Board thickness [0.75 in] ? Saw kerf [0.125 in] ? \n"),
+            std::string::npos)
+      << some.out;
+  const program_result plan_asked =
+      cuts_with({"--plan", "rectangle", "--length", "400", "--width", "250"}, "\n60,75\n");
+  EXPECT_NE(plan_asked.out.find("\n\nUnits [mm] ? Slope from the horizontal [80 deg] ? "
+                                "Height [300 mm] ? Board thickness [19 mm] ? Saw kerf [3 mm] ? \n"),
+            std::string::npos)
+      << plan_asked.out;
+  EXPECT_NE(plan_asked.out.find("Board B, 2 boards (the ends, along the width):\nSlope = 75.0000"),
+            std::string::npos);
+  const program_result csv = cuts_with({"--format", "csv"});
+  EXPECT_EQ(csv.out.find('?'), std::string::npos) << csv.out;
+  EXPECT_EQ(csv.out.rfind("board,joint,count,slope,thickness,bottom_edge,top_edge,"
+                          "width_along_slope,blank_width,edge_bevel_bottom,edge_bevel_top,",
+                          0),
+            0u)
+      << csv.out;
+}
+
+// The plans as the woodworker meets them: the worked box, a bay window, a plan of sides.
+TEST(Sawcuts, PlansBoardByBoard) {
+  const std::vector<std::string> box = {
+      "--plan",  "rectangle", "--length", "400", "--width",     "250", "--height", "200",
+      "--slope", "75,60",     "--units",  "mm",  "--thickness", "19",  "--kerf",   "3"};
+  const program_result text = cuts_with(box);
+  ASSERT_EQ(text.status, 0) << text.err;
+  for (const std::string& line : split(text.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
+  for (const char* part :
+       {"Board A, 2 boards (the sides, along the length):\nSlope = 75.0000 deg\n"
+        "Board thickness = 19 mm\nWidth along the slope = 207.055 mm\n"
+        "Blank width = 212.146 mm\nEdge bevel (top and bottom) = 15.0000 deg\n",
+        "Board A, mitered corners, the outside faces meeting:\n"
+        "Bottom edge (outside face) = 400 mm\nTop edge (outside face) = 630.94 mm\n"
+        "                                       Left end  Right end\n"
+        "Corner with board                             B          B\n"
+        "Plan angle                                   90         90 deg\n"
+        "Miter gauge angle                       60.8526    60.8526 deg\n",
+        "Board B, butted corners, each board running past the next:\n"
+        "Bottom edge (outside face) = 230.33 mm\nTop edge (outside face) = 337.509 mm\n",
+        "\nPlank 2, 241.91 mm wide, for boards B, B:\nMitered corners = 645.198 mm\n"})
+    EXPECT_NE(text.out.find(part), std::string::npos) << part << text.out;
+  std::vector<std::string> as_csv = box;
+  as_csv.insert(as_csv.end(), {"--format", "csv"});
+  const std::vector<std::string> rows = split(cuts_with(as_csv).out, '\n');
+  ASSERT_EQ(rows.size(), 5u);
+  EXPECT_EQ(rows[1],
+            "A,mitered,2,75.0000,19,400,630.94,207.055,212.146,15.0000,15.0000,1,1129.042,B,90,"
+            "60.8526,29.1474,41.2823,B,90,60.8526,29.1474,41.2823\r");
+  EXPECT_EQ(
+      rows[4].rfind("B,butted,2,60.0000,19,230.33,337.509,230.94,241.91,30.0000,30.0000,2,", 0),
+      0u);
+
+  // A bay window of three boards against the wall: square ends, and the flankers mirror images.
+  const program_result bay = cuts_with(
+      {"--plan", "sides", "--sides-lengths", "12,24,12", "--corners", "135,135", "--open",
+       "--units", "in", "--slope", "80", "--height", "10", "--thickness", "3/4", "--kerf", "1/8"});
+  ASSERT_EQ(bay.status, 0) << bay.err;
+  for (const char* part :
+       {"Board A, 1 board (board 1 of the plan):\n", "Board C, 1 board (board 3 of the plan):\n",
+        "Corner with board                    none, square            B\n",
+        "Plank 1, 10.287 in (10-9/32) wide, for boards A, B, C:\n"})
+    EXPECT_NE(bay.out.find(part), std::string::npos) << part << bay.out;
+  for (const std::string& line : split(bay.out, '\n')) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// A regular plan through --plan sides, and a square through --plan rectangle, are --plan N.
+TEST(Sawcuts, RegularPlansAreTheRegularForm) {
+  const auto csv = [](std::vector<std::string> args) {
+    args.insert(args.end(), {"--format", "csv", "--slope", "70", "--height", "200"});
+    return cuts_with(args);
+  };
+  const std::string square = csv({"--plan", "4", "--width", "250"}).out;
+  EXPECT_EQ(csv({"--plan", "rectangle", "--length", "250", "--width", "250"}).out, square);
+  EXPECT_EQ(
+      csv({"--plan", "sides", "--sides-lengths", "250,250,250,250", "--corners", "90,90,90,90"})
+          .out,
+      square);
+  // A hexagon 250 across the flats has sides of 250 tan 30.
+  char side[32];
+  std::snprintf(side, sizeof side, "%.9f", 250 * std::tan(std::acos(-1.0) / 6));
+  std::string sides;
+  for (int k = 0; k < 6; ++k) sides += std::string(k ? "," : "") + side;
+  EXPECT_EQ(
+      csv({"--plan", "sides", "--sides-lengths", sides, "--corners", "120,120,120,120,120,120"})
+          .out,
+      csv({"--plan", "6"}).out);
+  // And in text, every number of a square is the four-sided form's.
+  const std::string four = cuts_with({"--plan", "4", "--width", "250"}, "\n\n\n\n\n").out;
+  const std::string rect =
+      cuts_with({"--plan", "rectangle", "--length", "250", "--width", "250"}, "\n\n\n\n\n").out;
+  for (const char* label :
+       {"Bottom edge (outside face) = ", "Top edge (outside face) = ", "Width along the slope = ",
+        "Blank width = ", "Edge bevel (top and bottom) = "}) {
+    for (std::size_t at = four.find(label), from = 0; at != std::string::npos;
+         at = four.find(label, at + 1)) {
+      const std::string line = four.substr(at, four.find('\n', at) - at);
+      from = rect.find(line, from);
+      EXPECT_NE(from, std::string::npos) << line;
+    }
+  }
+}
+
+// Usage errors (status 2) and plans with no cut list (status 1): one line each.
+TEST(Sawcuts, PlansRefused) {
+  const std::vector<std::string> bay = {"--plan", "sides", "--sides-lengths", "300,600,300",
+                                        "--open"};
+  const auto with_bay = [&bay](std::vector<std::string> more) {
+    more.insert(more.begin(), bay.begin(), bay.end());
+    return more;
+  };
+  const std::tuple<std::vector<std::string>, int, const char*> cases[] = {
+      {{"--plan", "2"}, 2, "--plan: Number of sides: from 3 to 32767, not 2"},
+      {{"--plan", "oval"},
+       2,
+       "--plan: Plan: 'oval' is not a plan; write a number of sides such as 6, rectangle or sides"},
+      {{"--plan", "rectangle", "--length", "400"},
+       2,
+       "--plan rectangle takes its outline from --length and --width: give both"},
+      {{"--plan", "sides", "--corners", "90,90,90"},
+       2,
+       "--plan sides takes its outline from --sides-lengths and --corners: give both"},
+      {{"--plan", "6", "--sides", "6"},
+       2,
+       "--plan N and --sides both give the number of sides: give one"},
+      {{"--open"}, 2, "--sides-lengths, --corners and --open are for --plan sides"},
+      {{"--length", "400"}, 2, "--length is for --plan rectangle"},
+      {{"--plan", "rectangle", "--length", "400", "--width", "250", "--sides", "4"},
+       2,
+       "--sides is for a regular plan: a rectangle has four"},
+      {{"--plan", "rectangle", "--length", "400", "--width", "250", "--slope", "60,70,80"},
+       2,
+       "--slope: Slope: a rectangle takes one, or two for A,B, not 3"},
+      {with_bay({"--corners", "135"}), 2,
+       "--corners: Corners: 1 for an open run of 3 boards, which has 2"},
+      {with_bay({"--corners", "135,135", "--thickness", "19,19"}), 2,
+       "--thickness: Board thickness: one for every board or one for each of the 3, not 2"},
+      {with_bay({"--corners", "135,0"}), 1,
+       "Corner 2, between board B and board C, is 0 deg: a corner must be above 0 and below 360 "
+       "deg"},
+      {with_bay({"--corners", "135,180"}), 1,
+       "Corner 2, between board B and board C, is 180 deg: the boards run straight on; make them "
+       "one board"},
+      {{"--plan", "sides", "--sides-lengths", "400,250,400,260", "--corners", "90,90,90,90"},
+       1,
+       "The plan does not close: the last board, C, ends 10 mm from where the first begins; "
+       "change a length or a corner"},
+      {{"--plan", "sides", "--sides-lengths", "400,250,400,250", "--corners", "90,90,90,95"},
+       1,
+       "The plan does not close: its corners add up to 365 deg, and the 4 corners of a closed "
+       "plan to 360; change a corner"},
+      {{"--plan", "rectangle", "--length", "400", "--width", "30"},
+       1,
+       "Boards too thick for the plan: the boards beside board B leave it no length on its inside "
+       "face; take thinner boards or a longer board B"},
+      {{"--plan", "sides", "--sides-lengths", "300,200,200,300", "--corners", "90,90,90", "--open"},
+       1,
+       "The plan crosses itself: board A and board C cross at the bottom, outside; change a length "
+       "or a corner"},
+      {{"--plan", "sides", "--sides-lengths", "300,x", "--corners", "90"},
+       2,
+       "--sides-lengths: Lengths at the bottom: '300,x' is not a list of lengths; write lengths in "
+       "millimetres, such as 300,600,300"},
+  };
+  for (const auto& [args, status, error] : cases) {
+    std::vector<std::string> all = args;
+    all.insert(all.end(), {"--units", "mm", "--format", "csv"});
+    const program_result r = cuts_with(all);
+    std::string line;
+    for (const std::string& arg : args) line += arg + " ";
+    EXPECT_EQ(r.status, status) << line;
+    EXPECT_EQ(r.err, "sawcuts: " + std::string(error) + "\n") << line;
+    EXPECT_EQ(r.out, "") << line;
+  }
+  // An answer refused is status 1, as the dialogue's always are.
+  const program_result answered =
+      cuts_with({"--plan", "rectangle", "--length", "400", "--width", "250"}, "\n60,75,80\n");
+  EXPECT_EQ(answered.status, 1);
+  EXPECT_EQ(answered.err, "sawcuts: Slope: a rectangle takes one, or two for A,B, not 3\n");
+}
+
 TEST(Sawcuts, TakesTheSawHelpAndVersion) {
   program_run how;
   how.args = {"--help"};
@@ -603,7 +815,9 @@ TEST(Sawcuts, TakesTheSawHelpAndVersion) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.out, "sawcuts " SAWANGLES_VERSION "\n");
   const std::pair<std::vector<std::string>, const char*> usage_errors[] = {
-      {{"--sides"}, "sawcuts: unknown option '--sides' (sawcuts --help lists the options)\n"},
+      {{"--sides"}, "sawcuts: --sides needs a value (sawcuts --help tells which)\n"},
+      {{"--colour", "red"},
+       "sawcuts: unknown option '--colour' (sawcuts --help lists the options)\n"},
       {{"6"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},
       // Each argument in its turn, as every command reads them: --help after it comes too late.
       {{"6", "--help"}, "sawcuts: unexpected argument '6' (sawcuts --help lists the options)\n"},

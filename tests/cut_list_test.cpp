@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "front/corner.h"
 #include "geometry.h"
 #include "saw/placing.h"
 
@@ -474,6 +475,403 @@ TEST(CutList, ListsTooLargeForAShop) {
       size_fault(cut_list_for({6, 1e-300, {100'000, 250, 1e-300, 3}}), length_units[3], text),
       "The width along the slope would be a billion inches long or more, more than the "
       "4,000 in a cut list goes to");
+}
+
+// Plans: each board's faces built in the form's frame from the plan's outline, its slope and its
+// thickness; the ends where the neighbours' faces say (mitered: the plane through the corner
+// lines of the outside and of the inside faces; butted: the next board's inside face at the
+// right end, the last board's outside face at the left); an open run's ends square. The
+// outline runs from the origin along +x, the form on its left, turning left by 180 - P.
+struct plan_model {
+  std::vector<board_model> boards[2];  // mitered, butted
+  std::vector<plane> ends[2][2];       // [joint][side]: each board's left and right end
+};
+
+plan_model model_of(const plan& p) {
+  const int n = p.boards;
+  std::vector<vector3> start(n + 1);
+  std::vector<double> heading(n + 1);
+  for (int k = 0; k < n; ++k) {
+    start[k + 1] = start[k] + p.length[k] * vector3{std::cos(heading[k]), std::sin(heading[k]), 0};
+    heading[k + 1] = heading[k] + (k < n - 1 || !p.open ? radians(180 - p.corner[k]) : 0);
+  }
+  std::vector<plane> faces[2];
+  std::vector<vector3> along(n), up(n);
+  for (int k = 0; k < n; ++k) {
+    const double s = radians(p.slope[k]);
+    along[k] = {std::cos(heading[k]), std::sin(heading[k]), 0};
+    const vector3 inward{-along[k].y, along[k].x, 0};
+    const vector3 into = std::sin(s) * inward + vector3{0, 0, std::cos(s)};
+    up[k] = -std::cos(s) * inward + vector3{0, 0, std::sin(s)};
+    faces[0].push_back({into, dot(into, start[k])});
+    faces[1].push_back({into, dot(into, start[k]) + p.thickness[k]});
+  }
+  const plane levels[2] = {{{0, 0, 1}, 0}, {{0, 0, 1}, p.height}};
+  plan_model m;
+  for (int k = 0; k < n; ++k) {
+    const bool first = p.open && k == 0, last = p.open && k == n - 1;
+    const int before = (k + n - 1) % n, after = (k + 1) % n;
+    const auto miter = [&](int a, int b) {  // through both corner lines of boards a and b
+      const vector3 o0 = meet(faces[0][a], faces[0][b], levels[0]),
+                    o1 = meet(faces[0][a], faces[0][b], levels[1]),
+                    i0 = meet(faces[1][a], faces[1][b], levels[0]);
+      const vector3 normal = unit(cross(o1 - o0, i0 - o0));
+      return plane{normal, dot(normal, o0)};
+    };
+    const plane square_left{along[k], dot(along[k], start[k])},
+        square_right{along[k], dot(along[k], start[k + 1])};
+    m.ends[0][0].push_back(first ? square_left : miter(before, k));
+    m.ends[0][1].push_back(last ? square_right : miter(k, after));
+    m.ends[1][0].push_back(first ? square_left : faces[0][before]);
+    m.ends[1][1].push_back(last ? square_right : faces[1][after]);
+    for (int joint = 0; joint < 2; ++joint) {
+      board_model b{};
+      for (int face = 0; face < 2; ++face)
+        for (int level = 0; level < 2; ++level)
+          for (int end = 0; end < 2; ++end)
+            b.corner[face][level][end] = meet(faces[face][k], levels[level], m.ends[joint][end][k]);
+      b.along = along[k];
+      b.up_face = up[k];
+      b.into = faces[0][k].normal;
+      b.face = faces[0][k];
+      m.boards[joint].push_back(b);
+    }
+  }
+  return m;
+}
+
+/// The model's plank: the boards of `on` head to tail, each turned over from the one before
+/// and slid along until each cut's kerf, square to it, misses the other board.
+double model_plank(const plan& p, const plan_model& m, const plan_plank& on, int joint) {
+  double first = 1e300, last = -1e300;
+  std::vector<vector3> before;
+  for (int i = 0; i < on.boards; ++i) {
+    const int k = on.board[i];
+    std::vector<vector3> points = board_frame(m.boards[joint][k]);
+    const double thickness = p.thickness[k];
+    double low = 1e300, high = -1e300;
+    for (const vector3& q : points) low = std::min(low, q.y), high = std::max(high, q.y);
+    if (i % 2 == 1)
+      for (vector3& q : points) q = {q.x, low + high - q.y, thickness - q.z};
+    if (i > 0) {
+      // An end's plane from its four corners (corners 0, 2, 4, 6 are the left end's), unit,
+      // pointing along the plank.
+      const auto end_of = [](const std::vector<vector3>& c, int side) {
+        vector3 normal = unit(cross(c[side + 6] - c[side], c[side + 4] - c[side + 2]));
+        if (normal.x < 0) normal = -1.0 * normal;
+        return plane{normal, dot(normal, c[side])};
+      };
+      const plane cut = end_of(before, 1), next_end = end_of(points, 0);
+      double move = -1e300;
+      for (const vector3& q : points)
+        move = std::max(move, (cut.offset + p.kerf - dot(cut.normal, q)) / cut.normal.x);
+      for (const vector3& q : before)
+        move = std::max(move,
+                        (dot(next_end.normal, q) - next_end.offset + p.kerf) / next_end.normal.x);
+      for (vector3& q : points) q.x += move;
+    }
+    for (const vector3& q : points) first = std::min(first, q.x), last = std::max(last, q.x);
+    before = points;
+  }
+  return last - first;
+}
+
+/// The end `side` cut on the saw as the words say: the face they name up, the edge they name
+/// against the gauge at the gauge angle, the blade at the tilt leaning away from the piece
+/// kept, which lies on either side of the blade (a saw tilts one way or the other, and the
+/// words hold either way); true where some such placement cuts exactly that end.
+bool cut_as_the_words_say(const board_model& b, const plane (&ends)[2], int side,
+                          const board_cut& cut, bool mitered) {
+  const std::string edge = edge_on_gauge(cut, 4), face = longer_face(cut, 4, mitered);
+  const double tilt = radians(std::fabs(cut.tilt));
+  vector3 centre{0, 0, 0};
+  for (const auto& f : b.corner)
+    for (const auto& level : f)
+      for (const vector3& p : level) centre = centre + 0.125 * p;
+  for (const double edge_sign : {-1.0, 1.0}) {  // top edge on the gauge: up the face points back
+    if ((edge == "top" && edge_sign > 0) || (edge == "bottom" && edge_sign < 0)) continue;
+    for (const double face_sign : {-1.0, 1.0}) {  // outside up: into the board is down
+      if ((face == "outside" && face_sign > 0) || (face == "inside" && face_sign < 0)) continue;
+      for (const double kept : {1.0, -1.0})  // the piece kept on +y or on -y of the blade
+        for (const bool mirrored : {false, true}) {
+          gauge_lines g = gauge_at(std::fabs(cut.miter_gauge), mirrored);
+          g.ahead.y *= kept;  // the gauge's acute side towards the piece kept
+          const vector3 up = edge_sign * g.ahead, into{0, 0, face_sign};
+          vector3 along = cross(up, into);
+          if (dot(cross(along, up), into) * dot(cross(b.along, b.up_face), b.into) < 0)
+            along = -1.0 * along;
+          // The end on the offcut's side of the blade is the one cut.
+          if ((kept * along.y < 0) != (side == 1)) continue;
+          const plane& end = ends[side];
+          const vector3 n = dot(end.normal, centre) > end.offset ? end.normal : -1.0 * end.normal;
+          const vector3 on_saw =
+              dot(n, b.along) * along + dot(n, b.up_face) * up + dot(n, b.into) * into;
+          // Into the piece kept, its top leaning away from it.
+          const vector3 blade{0, kept * std::cos(tilt), std::sin(tilt)};
+          if (std::fabs(dot(on_saw, blade) - 1) < 1e-9) return true;
+        }
+    }
+  }
+  return false;
+}
+
+/// The shortest of a board's four edges from end to end, along it.
+double shortest_along(const board_model& b) {
+  double shortest = 1e300;
+  for (const auto& face : b.corner)
+    for (const auto& level : face) shortest = std::min(shortest, dot(level[1] - level[0], b.along));
+  return shortest;
+}
+
+void expect_plan_as_modelled(const plan& p, const std::string& where) {
+  char fault[fault_size];
+  ASSERT_EQ(plan_fault(p, length_units[0], fault), nullptr) << where << ": " << fault;
+  const plan_cut_list c = plan_cut_list_for(p);
+  const plan_model m = model_of(p);
+  ASSERT_EQ(c.boards, p.boards);
+  const auto gap = [](vector3 a, vector3 b) { return length(a - b); };
+  for (int k = 0; k < p.boards; ++k) {
+    const plan_board& board = c.board[k];
+    const std::string at = where + ", board " + std::to_string(k + 1);
+    const board_model& mitered = m.boards[0][k];
+    EXPECT_NEAR(board.slope_width,
+                dot(mitered.corner[0][1][1] - mitered.corner[0][0][1], mitered.up_face), 1e-9)
+        << at;
+    double low = 1e300, high = -1e300;
+    for (const vector3& q : board_frame(mitered))
+      low = std::min(low, q.y), high = std::max(high, q.y);
+    EXPECT_NEAR(board.blank_width, high - low, 1e-9) << at;
+    EXPECT_NEAR(board.edge_bevel,
+                90 - degrees(std::acos(std::fabs(dot(mitered.face.normal, {0, 0, 1})))), 1e-9)
+        << at;
+    for (int joint = 0; joint < 2; ++joint) {
+      const board_model& b = m.boards[joint][k];
+      const plan_edges& edges = joint == 0 ? board.mitered : board.butted;
+      const std::string in = at + (joint == 0 ? ", mitered" : ", butted");
+      ASSERT_EQ(edges.fits, shortest_along(b) > 0) << in;
+      if (!edges.fits) continue;
+      EXPECT_NEAR(edges.bottom_edge, gap(b.corner[0][0][0], b.corner[0][0][1]), 1e-9) << in;
+      EXPECT_NEAR(edges.top_edge, gap(b.corner[0][1][0], b.corner[0][1][1]), 1e-9) << in;
+      const plane ends[2] = {m.ends[joint][0][k], m.ends[joint][1][k]};
+      for (int side = 0; side < 2; ++side) {
+        const board_cut& cut = joint == 0 ? board.ends[side].mitered : board.ends[side].butted;
+        const gauge_and_tilt modelled = settings_for(b, ends[side].normal);
+        const std::string end = in + (side == 0 ? ", left end" : ", right end");
+        EXPECT_NEAR(std::fabs(cut.miter_gauge), modelled.miter_gauge, 1e-9) << end;
+        EXPECT_NEAR(std::fabs(cut.tilt), modelled.tilt, 1e-9) << end;
+        // Cut so, both boards' ends lie in the one plane of their corner: it closes.
+        EXPECT_TRUE(cut_as_the_words_say(b, ends, side, cut, joint == 0)) << end;
+      }
+    }
+  }
+  for (int i = 0; i < c.planks; ++i) {
+    EXPECT_NEAR(c.plank[i].mitered_length, model_plank(p, m, c.plank[i], 0), 1e-9) << where;
+    if (c.plank[i].butted_fits) {
+      EXPECT_NEAR(c.plank[i].butted_length, model_plank(p, m, c.plank[i], 1), 1e-9) << where;
+    }
+  }
+}
+
+plan rectangle(double length, double width, double height, double sides, double ends,
+               double side_thickness, double end_thickness, double kerf) {
+  return {4,
+          false,
+          {length, width, length, width},
+          {90, 90, 90, 90},
+          {sides, ends, sides, ends},
+          {side_thickness, end_thickness, side_thickness, end_thickness},
+          height,
+          kerf};
+}
+
+/// A closed plan through `corners` (x, y), the form on their left: each board's length and
+/// each corner's plan angle, inside.
+plan through(const std::vector<std::pair<double, double>>& corners,
+             const std::vector<double>& slopes, const std::vector<double>& thicknesses) {
+  plan p{};
+  p.boards = static_cast<int>(corners.size());
+  p.height = 250;
+  p.kerf = 3;
+  for (int k = 0; k < p.boards; ++k) {
+    const auto [x0, y0] = corners[k];
+    const auto [x1, y1] = corners[(k + 1) % p.boards];
+    const auto [x2, y2] = corners[(k + 2) % p.boards];
+    p.length[k] = std::hypot(x1 - x0, y1 - y0);
+    const double turn = std::atan2((x1 - x0) * (y2 - y1) - (y1 - y0) * (x2 - x1),
+                                   (x1 - x0) * (x2 - x1) + (y1 - y0) * (y2 - y1));
+    p.corner[k] = 180 - degrees(turn);
+    p.slope[k] = slopes[k];
+    p.thickness[k] = thicknesses[k];
+  }
+  return p;
+}
+
+TEST(PlanCutList, AgreesWithA3DModelOfTheBoards) {
+  // Rectangles: the worked box, a square of upright boards, one of two thicknesses and one
+  // whose ends lean further than its sides.
+  expect_plan_as_modelled(rectangle(400, 250, 200, 75, 60, 19, 19, 3), "box 400 x 250");
+  expect_plan_as_modelled(rectangle(300, 300, 150, 90, 90, 19, 19, 3), "upright square");
+  expect_plan_as_modelled(rectangle(600, 200, 300, 85, 70, 19, 25, 2.5), "two thicknesses");
+  expect_plan_as_modelled(rectangle(24, 10, 8, 70, 80, 0.75, 0.75, 0.125), "a tray, inches");
+  // A bay window box: an open run of three boards at 135 against the wall, and of four at 150.
+  plan bay{3, true, {300, 600, 300}, {135, 135}, {80, 80, 80}, {19, 19, 19}, 250, 3};
+  expect_plan_as_modelled(bay, "bay window");
+  plan four{4,   true, {200, 350, 350, 200}, {150, 150, 150}, {75, 85, 85, 75}, {19, 25, 25, 19},
+            300, 3};
+  expect_plan_as_modelled(four, "bay of four");
+  // An irregular closed plan, each board its own slope and thickness.
+  expect_plan_as_modelled(through({{0, 0}, {500, 0}, {600, 250}, {250, 420}, {-80, 200}},
+                                  {80, 70, 85, 75, 65}, {19, 25, 19, 12, 19}),
+                          "irregular five");
+  // One with a corner inside out, an L: its inside corner's boards lean apart.
+  expect_plan_as_modelled(through({{0, 0}, {800, 0}, {800, 300}, {400, 300}, {400, 700}, {0, 700}},
+                                  {85, 85, 85, 85, 85, 85}, {19, 19, 19, 19, 19, 19}),
+                          "L");
+}
+
+// A box 400 x 250 outside at the bottom, 200 high, its sides A at 75 and its ends B at 60, of
+// boards 19 thick, by plain trigonometry:
+//   width along the slope   A 200 / sin 75 = 207.0552        B 200 / sin 60 = 230.9401
+//   blank                   A + 19 / tan 75 = 212.1463        B + 19 / tan 60 = 241.9098
+//   mitered bottom edges    A 400, B 250, the outline's own
+//   mitered top edges       A 400 + 2 x 200 / tan 60 = 630.9401 (the ends lean out)
+//                           B 250 + 2 x 200 / tan 75 = 357.1797
+//   butted (each runs past the next, butting the one before): the inside face of the board
+//   butted against lies 19 / sin(its slope) in from its outside at every height
+//                           A 400 - 19 / sin 60 = 378.0607, top 630.9401 - 21.9393 = 609.0008
+//                           B 250 - 19 / sin 75 = 230.3298, top 357.1797 - 19.6702 = 337.5095
+//   edge bevels             A 90 - 75 = 15, B 90 - 60 = 30
+TEST(PlanCutList, TheWorkedBox) {
+  const plan_cut_list c = plan_cut_list_for(rectangle(400, 250, 200, 75, 60, 19, 19, 3));
+  const plan_board &a = c.board[0], &b = c.board[1];
+  EXPECT_EQ(a.kind, 0);
+  EXPECT_EQ(b.kind, 1);
+  EXPECT_EQ(c.board[2].kind, 0);
+  EXPECT_EQ(c.board[3].kind, 1);
+  EXPECT_EQ(a.count, 2);
+  EXPECT_EQ(b.count, 2);
+  EXPECT_NEAR(a.slope_width, 207.0552, 1e-4);
+  EXPECT_NEAR(b.slope_width, 230.9401, 1e-4);
+  EXPECT_NEAR(a.blank_width, 212.1463, 1e-4);
+  EXPECT_NEAR(b.blank_width, 241.9098, 1e-4);
+  EXPECT_NEAR(a.mitered.bottom_edge, 400, 1e-9);
+  EXPECT_NEAR(b.mitered.bottom_edge, 250, 1e-9);
+  EXPECT_NEAR(a.mitered.top_edge, 630.9401, 1e-4);
+  EXPECT_NEAR(b.mitered.top_edge, 357.1797, 1e-4);
+  EXPECT_NEAR(a.butted.bottom_edge, 378.0607, 1e-4);
+  EXPECT_NEAR(a.butted.top_edge, 609.0008, 1e-4);
+  EXPECT_NEAR(b.butted.bottom_edge, 230.3298, 1e-4);
+  EXPECT_NEAR(b.butted.top_edge, 337.5095, 1e-4);
+  EXPECT_EQ(a.edge_bevel, 15);
+  EXPECT_EQ(b.edge_bevel, 30);
+  // sawcorner --slope 75,60 at each corner, either end.
+  const corner_cuts corner = corner_angles({90, {75, 60}, {19, 19}});
+  for (const plan_end& end : a.ends) {
+    EXPECT_EQ(end.mitered.miter_gauge, corner.mitered.board[0].miter_gauge);
+    EXPECT_EQ(end.mitered.tilt, corner.mitered.board[0].tilt);
+  }
+}
+
+// The regular form is the plan of N boards alike: the same list.
+TEST(PlanCutList, ARegularPlanIsTheRegularForm) {
+  const form forms[] = {{6, 80, {300, 250, 19, 3}},     {4, 90, {100, 200, 20, 3}},
+                        {3, 45, {50, 400, 10, 0}},      {12, 22.5, {40, 600, 12, 2.5}},
+                        {8, 60, {10, 24, 0.75, 0.125}}, {16, 80, {300, 250, 19, 3}}};
+  for (const form& f : forms) {
+    const cut_list regular = cut_list_for(f);
+    plan p{};
+    p.boards = f.sides;
+    p.height = f.lengths.height;
+    p.kerf = f.lengths.kerf;
+    for (int k = 0; k < f.sides; ++k) {
+      p.length[k] = regular.mitered.bottom_edge;
+      p.corner[k] = 180 - 360.0 / f.sides;
+      p.slope[k] = f.slope;
+      p.thickness[k] = f.lengths.thickness;
+    }
+    const plan_cut_list as_plan = plan_cut_list_for(p);
+    const plan_cut_list given = plan_of_regular(f, regular);
+    const std::string where = std::to_string(f.sides) + " sides at " + std::to_string(f.slope);
+    ASSERT_EQ(as_plan.board[0].count, f.sides) << where;
+    ASSERT_EQ(as_plan.planks, 1) << where;
+    const plan_board &a = as_plan.board[0], &b = given.board[0];
+    for (const auto& [got, want] :
+         {std::pair{a.mitered.top_edge, b.mitered.top_edge},
+          {a.butted.bottom_edge, b.butted.bottom_edge},
+          {a.butted.top_edge, b.butted.top_edge},
+          {a.slope_width, b.slope_width},
+          {a.blank_width, b.blank_width},
+          {as_plan.plank[0].mitered_length, given.plank[0].mitered_length},
+          {as_plan.plank[0].butted_length, given.plank[0].butted_fits
+                                               ? given.plank[0].butted_length
+                                               : as_plan.plank[0].butted_length},
+          {a.ends[0].mitered.miter_gauge, b.ends[0].mitered.miter_gauge},
+          {a.ends[1].mitered.tilt, b.ends[1].mitered.tilt},
+          {a.ends[0].butted.tilt, b.ends[0].butted.tilt}})
+      EXPECT_NEAR(got, want, 1e-9) << where;
+    EXPECT_EQ(a.butted.fits, b.butted.fits) << where;
+  }
+}
+
+TEST(PlanCutList, PlansWithoutACutList) {
+  const length_unit& mm = length_units[0];
+  char text[fault_size];
+  plan bay{3, true, {300, 600, 300}, {135, 135}, {80, 80, 80}, {19, 19, 19}, 250, 3};
+  const std::pair<plan, const char*> cases[] = {
+      {rectangle(400, 250, 200, 75, 60, 130, 19, 3),
+       "Boards too thick for the plan: the boards beside board B leave it no length on its "
+       "inside face; take thinner boards or a longer board B"},
+      {{4,
+        false,
+        {400, 250, 400, 250},
+        {90, 90, 90, 0},
+        {80, 80, 80, 80},
+        {19, 19, 19, 19},
+        200,
+        3},
+       "Corner 4, between board D and board A, is 0 deg: a corner must be above 0 and below 360 "
+       "deg"},
+      {{3, true, {300, 600, 300}, {135, 360}, {80, 80, 80}, {19, 19, 19}, 250, 3},
+       "Corner 2, between board B and board C, is 360 deg: a corner must be above 0 and below 360 "
+       "deg"},
+      {{3, true, {300, 600, 300}, {180, 135}, {80, 80, 80}, {19, 19, 19}, 250, 3},
+       "Corner 1, between board A and board B, is 180 deg: the boards run straight on; make them "
+       "one board"},
+      {{4,
+        false,
+        {400, 250, 400, 250},
+        {90, 90, 90, 80},
+        {80, 80, 80, 80},
+        {19, 19, 19, 19},
+        200,
+        3},
+       "The plan does not close: its corners add up to 350 deg, and the 4 corners of a closed plan "
+       "to 360; change a corner"},
+      {{4,
+        false,
+        {400, 250, 410, 250},
+        {90, 90, 90, 90},
+        {80, 80, 80, 80},
+        {19, 19, 19, 19},
+        200,
+        3},
+       "The plan does not close: the last board, B, ends 10 mm from where the first begins; "
+       "change a length or a corner"},
+      // A run that winds back through its own first board: its last, the third kind, C.
+      {{4, true, {300, 200, 200, 300}, {90, 90, 90}, {80, 80, 80, 80}, {19, 19, 19, 19}, 200, 3},
+       "The plan crosses itself: board A and board C cross at the bottom, outside; change a length "
+       "or a corner"},
+  };
+  for (const auto& [p, line] : cases) {
+    const char* got = plan_fault(p, mm, text);
+    EXPECT_STREQ(got, line);
+  }
+  EXPECT_EQ(plan_fault(bay, mm, text), nullptr);
+  // Within half a millimetre it closes: lengths written to a few decimals.
+  const plan nearly{
+      4,   false, {400, 250, 400.0004, 250}, {90, 90, 90, 90}, {80, 80, 80, 80}, {19, 19, 19, 19},
+      200, 3};
+  EXPECT_EQ(plan_fault(nearly, mm, text), nullptr);
 }
 
 }  // namespace

@@ -21,7 +21,7 @@ from programs import read_programs
 SOURCE = sys.argv[1]
 PROGRAMS = read_programs(sys.argv[2])
 SAWANGLES, SAWCUTS, SAWCHART = PROGRAMS["sawangles"], PROGRAMS["sawcuts"], PROGRAMS["sawchart"]
-SAWCORNER = PROGRAMS["sawcorner"]
+SAWCORNER, SAWRINGS = PROGRAMS["sawcorner"], PROGRAMS["sawrings"]
 failures = []
 
 
@@ -99,9 +99,15 @@ def is_saw_file(lines):
     return bool(lines) and lines[0].startswith("kind = ")
 
 
+def is_ring_file(lines):
+    """A ring file or a profile as the manual shows one: its comment first."""
+    return bool(lines) and lines[0].startswith("# ")
+
+
 def manual_examples(source):
     """The lines of the manual's example displays that show what a program prints."""
-    return [line for lines in manual_displays(source) if not is_saw_file(lines) for line in lines]
+    return [line for lines in manual_displays(source)
+            if not is_saw_file(lines) and not is_ring_file(lines) for line in lines]
 
 
 def readme_examples(source):
@@ -116,6 +122,11 @@ outputs = [
     run(SAWCUTS, "\n" * 7), run(SAWCUTS, "in\n6\n90\n12\n24\n3/4\n1/8\n"),
     run(SAWCUTS, "in\n6\n80\n12\n10\n3/4\n1/8\n"),
     run(SAWCUTS, "in\n6\n90\n1,200\n", status=1),
+    run(SAWCUTS, args=["--plan", "rectangle", "--length", "24", "--width", "10", "--slope", "75,80",
+                       "--units", "in", "--height", "10", "--thickness", "3/4", "--kerf", "1/8"]),
+    run(SAWCUTS, args=["--plan", "sides", "--sides-lengths", "300,600,300", "--corners", "135,135",
+                       "--open", "--units", "mm", "--slope", "80", "--height", "250",
+                       "--thickness", "19", "--kerf", "3"]),
     run(SAWCHART, args=["--sides", "6,8,12", "--slopes", "60:90:2.5"]),
     run(SAWCORNER, args=["--slope", "60,75"]), run(SAWCORNER, args=["--angle", "92", "--slope", "90"]),
     run(SAWCORNER, args=["--crown", "38"]),
@@ -125,6 +136,9 @@ outputs = [
     run(SAWCORNER, args=["--sides", "6", "--slope", "22.5", "--saw", "table-saw", "--format", "csv"]),
     run(SAWCORNER, args=["--sides", "8", "--slope", "60", "--saw", "examples/saws/my-saw.toml",
                          "--format", "csv"]),
+    run(SAWRINGS, args=["--units", "in", "--outer", "6", "--inner", "4", "--thickness", "3/4"]),
+    run(SAWRINGS, args=["examples/rings/bowl.rings"]),
+    run(SAWRINGS, args=["examples/rings/bowl.profile", "--format", "csv"]),
 ]
 # A saw file with a reach past a quarter turn on its third line, as the texts show its refusal.
 with tempfile.TemporaryDirectory() as folder:
@@ -137,8 +151,11 @@ printed_prompts = "".join(outputs)
 
 
 def check_example_lines(where, lines):
+    continued = False  # a command line that goes on after a backslash
     for line in lines:
-        if line.startswith("$ ") or line in ("...", ""):
+        command = line.startswith("$ ") or continued
+        continued = command and line.endswith("\\")
+        if command or line in ("...", ""):
             continue
         if " ? " in line:  # a prompt with the answer the person typed after it
             prompt = line[:line.index(" ? ") + 3]
@@ -150,6 +167,13 @@ def check_example_lines(where, lines):
 for page in (f"{name}.1" for name in PROGRAMS):
     check_example_lines(page, manual_examples(read(f"docs/{page}")))
 check_example_lines("README.md", readme_examples(read("README.md")))
+
+# The ring files the manual shows are the example files as they stand.
+ring_files = [lines for lines in manual_displays(read("docs/sawrings.1")) if is_ring_file(lines)]
+check(ring_files and all("\n".join(lines) + "\n" in (read("examples/rings/bowl.rings"),
+                                                      read("examples/rings/bowl.profile"))
+                         for lines in ring_files),
+      "sawrings.1 shows a ring file that is not one of examples/rings/ as it stands")
 
 # The figures of setting the saw, from the settings.
 gauge, mitered, butted = settings(6, 80)
@@ -325,7 +349,11 @@ pictures = {}
 for where, svg in (("docs/angles.svg", read("docs/angles.svg")),
                    ("sawchart --format svg", run(SAWCHART, args=["--format", "svg"])),
                    ("sawchart --crown 38,45 --format svg",
-                    run(SAWCHART, args=["--crown", "38,45", "--format", "svg"]))):
+                    run(SAWCHART, args=["--crown", "38,45", "--format", "svg"])),
+                   ("sawrings --format svg",
+                    run(SAWRINGS, args=["examples/rings/bowl.rings", "--format", "svg"])),
+                   ("sawrings --template",
+                    run(SAWRINGS, args=["examples/rings/bowl.profile", "--template"]))):
     try:
         root = ElementTree.fromstring(svg)
     except ElementTree.ParseError as fault:
