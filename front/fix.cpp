@@ -451,6 +451,20 @@ shown_text reading_said(double reading, saw_side side) {
   return s;
 }
 
+/// On a saw whose scale's steps do not set `setting` to the answer, the note that says how far
+/// they leave it, where that is more than the measurement leaves (`left`) and shows at the
+/// settings' decimals.
+void add_step_note(results& r, const char* setting, const dial_reading& set_now, double left,
+                   int decimals) {
+  shown_text size{};
+  if (!(std::fabs(set_now.off) > left) || more_or_less(set_now.off, decimals, size) == nullptr)
+    return;
+  add_note(r,
+           "Set to this saw's steps, the %s is %s deg from the answer: set it between the marks "
+           "against an angle gauge.",
+           setting, size.text);
+}
+
 /// A setting's table: what it was cut at, what to set now, and the saw's error.
 void add_setting(results& r, const char* key, const char* label, const char* cut_at,
                  const char* set_now, double error, int decimals) {
@@ -515,14 +529,26 @@ double gauge_size(double reading, const machine* m, bool sled) {
 
 /// A tilt of `size` from vertical as the text sets it: on saw `m` as its dial reads it, to the
 /// way's side (the other, past upright).
+dial_reading tilt_dial(double size, const ring_way& w, const machine& m) {
+  saw_side side = w.placed.tilt.side != saw_side::none ? w.placed.tilt.side : tilt_side(m, 0);
+  if (size < 0) side = other(side);
+  return read_tilt_to(m, std::fabs(size), side);
+}
+
 shown_text tilt_said(double size, const ring_way& w, const machine* m, int decimals) {
   if (m == nullptr) return shown(size, decimals);
-  saw_side side = w.placed.tilt.side != saw_side::none ? w.placed.tilt.side : tilt_side(*m, 0);
-  if (size < 0) side = other(side);
   shown_text s;
-  std::snprintf(s.text, sizeof s.text, "%s",
-                dial_words(read_tilt_to(*m, std::fabs(size), side), m->tilt).text);
+  std::snprintf(s.text, sizeof s.text, "%s", dial_words(tilt_dial(size, w, *m), m->tilt).text);
   return s;
+}
+
+/// A gauge of `size` from the blade on saw `m`'s dial, from square to the side of the way's
+/// first end (`second`: the other).
+dial_reading gauge_dial(double size, bool second, const ring_way& w, const machine& m) {
+  const double from_square = upright - size;
+  saw_side side = w.placed.miter.side != saw_side::none ? w.placed.miter.side : w.placed.kept_side;
+  if ((from_square < 0) != second) side = other(side);
+  return read_gauge_to(m, std::fabs(from_square), side);
 }
 
 /// A gauge of `size` from the blade as the text sets it: on saw `m` from square to the side of
@@ -535,11 +561,8 @@ shown_text gauge_said(double size, bool second, const ring_way& w, const machine
     append_text(s.text, sizeof s.text, "fence at %s", shown(size, decimals).text);
     return s;
   }
-  const double from_square = upright - size;
-  saw_side side = w.placed.miter.side != saw_side::none ? w.placed.miter.side : w.placed.kept_side;
-  if ((from_square < 0) != second) side = other(side);
   std::snprintf(s.text, sizeof s.text, "%s",
-                dial_words(read_gauge_to(*m, std::fabs(from_square), side), m->miter).text);
+                dial_words(gauge_dial(size, second, w, *m), m->miter).text);
   return s;
 }
 
@@ -699,6 +722,13 @@ bool ring_results(const fix_entries& e, const named_machine* saw, results& r, me
              gauge_said(w.gauge + fix.error.gauge, true, w, m, e.decimals).text,
              m == nullptr ? " from the blade" : "");
 
+  if (m != nullptr) {
+    add_step_note(r, "tilt", tilt_dial(w.tilt - fix.error.tilt, w, *m), fix.tilt_left, e.decimals);
+    if (gauge_found && !w.sled)
+      add_step_note(r, "gauge", gauge_dial(w.gauge - fix.error.gauge, false, w, *m), fix.gauge_left,
+                    e.decimals);
+  }
+
   // What the measurement's own resolution leaves.
   const char* round = given.mitered ? "mitered" : "butted";
   switch (e.reading.measure) {
@@ -839,6 +869,8 @@ bool crown_results(const fix_entries& e, const named_machine* saw, results& r, m
                 dial_words(set.tilt, m->tilt).text, 0, e.decimals);
     if (set.how == holding::none)
       add_note(r, "%s", needs_line("Cut for it, the pieces", set, *m).text);
+    add_step_note(r, "miter", set.miter, 0, e.decimals);
+    add_step_note(r, "bevel", set.tilt, 0, e.decimals);
   }
   add_note(r,
            "The left piece's miter; the right piece's goes the other way, as sawcorner --crown %s "

@@ -94,6 +94,27 @@ TEST(Sawfix, TheGaugeAtBothEnds) {
     EXPECT_NE(r.out.find(line), std::string::npos) << line << r.out;
 }
 
+// On a saw whose steps cannot set the answer, the text says how far they leave it: a ring's
+// tilt on the table saw's half degrees, crown's miter at the miter saw's stop.
+TEST(Sawfix, ASawsStepsThatMissTheAnswerAreSaid) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {with(planter, {"--ring-gap-length", "0.45", "--open", "outside", "--thickness", "19",
+                      "--saw", "table-saw"}),
+       "Set to this saw's steps, the tilt is 0.06 deg from the answer: set it between\n"},
+      {{"--crown", "38", "--projection", "2.75", "--gap-wall", "1/32", "--units", "in", "--saw",
+        "miter-saw"},
+       "Set to this saw's steps, the miter is 0.21 deg from the answer: set it between\n"},
+  };
+  for (const auto& [args, line] : cases) {
+    const program_result r = sawfix(args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+  }
+  // Without a saw there are no steps.
+  EXPECT_EQ(sawfix(with(planter, {"--ring-gap", "1.2", "--open", "outside"})).out.find("steps"),
+            std::string::npos);
+}
+
 // What no error of the kind explains, or what the measurement does not show: one line, status 1.
 TEST(Sawfix, MeasurementsItCannotExplainSayWhyAndExitOne) {
   const std::pair<std::vector<std::string>, const char*> cases[] = {
