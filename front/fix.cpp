@@ -647,6 +647,21 @@ bool ring_results(const fix_entries& e, const named_machine* saw, results& r, me
                               : "A gauge at 0 from the blade runs along the board: it cuts no end");
     return false;
   }
+  // Readings far from the form's own cut another ring: its boards turn round more or less than
+  // once, which its last joint can hide, and no scale's error explains it.
+  const bool tilt_apart = std::fabs(test.tilt - w.tilt) > most_reading_apart;
+  if (tilt_apart || std::fabs(test.gauge - w.gauge) > most_reading_apart) {
+    why = said(nullptr,
+               "The %s %s is more than %g deg from the %s that %d %s sides at %s are cut at: give "
+               "the readings that this form's test was cut at",
+               tilt_apart ? "tilt" : "gauge",
+               measure(tilt_apart ? given.tilt : gauge_reading, 6).text, most_reading_apart,
+               m == nullptr ? measure(tilt_apart ? w.tilt : w.gauge, 4).text
+               : tilt_apart ? tilt_said(w.tilt, w, m, 1).text
+                            : gauge_said(w.gauge, false, w, m, 1).text,
+               given.sides, given.mitered ? "mitered" : "butted", measure(given.slope, 6).text);
+    return false;
+  }
   const ring_fix fix = fix_ring(test, e.reading);
   if (fix.status != fix_status::found) {
     why = ring_refusal(e, fix);
@@ -823,6 +838,21 @@ bool crown_results(const fix_entries& e, const named_machine* saw, results& r, m
   test.miter =
       m != nullptr && m->miter_reads == miter_zero::blade ? upright - miter_reading : miter_reading;
   test.bevel = tilt_size(bevel_reading, m);
+  // Readings far from the corner's own are another corner's cut, which its gap does not measure.
+  const bool miter_apart = std::fabs(test.miter - piece.miter) > most_reading_apart;
+  if (miter_apart || std::fabs(test.bevel - piece.bevel) > most_reading_apart) {
+    why = said(nullptr,
+               "The %s %s is more than %g deg from the %s that a corner of %s is cut at: give "
+               "the readings that these pieces were cut at",
+               miter_apart ? "miter" : "bevel",
+               measure(miter_apart ? miter_reading : bevel_reading, 6).text, most_reading_apart,
+               m != nullptr ? dial_words(miter_apart ? placed.miter : placed.tilt,
+                                         miter_apart ? m->miter : m->tilt)
+                                  .text
+                            : measure(miter_apart ? piece.miter : piece.bevel, 4).text,
+               measure(cut_for.wall_angle, 6).text);
+    return false;
+  }
   const corner_fix fix = fix_corner(test, e.joint);
   if (fix.status != fix_status::found) {
     why = crown_refusal(e, fix);

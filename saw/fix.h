@@ -13,6 +13,10 @@
 /// than that shows to the eye against a square.
 constexpr double most_saw_error = 2;
 
+/// The farthest that a test's readings may lie from the form's (or the corner's) own settings,
+/// either way, in degrees: the saw's error each way. Farther, the test cut another form.
+constexpr double most_reading_apart = 2 * most_saw_error;
+
 /// The largest error of a wall corner as measured that a crown joint is solved for, either
 /// way, in degrees: old walls lean and bow by that much.
 constexpr double most_wall_error = 5;

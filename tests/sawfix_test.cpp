@@ -135,6 +135,18 @@ TEST(Sawfix, MeasurementsItCannotExplainSayWhyAndExitOne) {
        "Crown molding is cut on a compound miter saw; this saw is a table saw"},
       {with(planter, {"--ring-gap", "1", "--open", "outside", "--gauge", "0"}),
        "A gauge at 0 from the blade runs along the board: it cuts no end"},
+      // Readings far from the form's: 24 boards at 82.5 turn round eleven times and close.
+      {{"--sides", "24", "--slope", "90", "--tilt", "82.5", "--ring-gap", "3", "--open",
+        "outside"},
+       "The tilt 82.5 is more than 4 deg from the 7.5 that 24 mitered sides at 90 are cut at: "
+       "give the readings that this form's test was cut at"},
+      {with(planter, {"--ring-gap", "1.2", "--open", "outside", "--gauge", "60"}),
+       "The gauge 60 is more than 4 deg from the 84.2749 that 6 mitered sides at 80 are cut at: "
+       "give the readings that this form's test was cut at"},
+      {{"--crown", "38", "--projection", "70", "--gap-ceiling", "1.5", "--bevel", "40", "--saw",
+        "miter-saw"},
+       "The bevel 40 is more than 4 deg from the 33.9 left that a corner of 90 is cut at: give "
+       "the readings that these pieces were cut at"},
   };
   for (const auto& [args, error] : cases) {
     const program_result r = sawfix(args);
