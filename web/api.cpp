@@ -315,10 +315,12 @@ const view views[] = {
     {"saw", saw_fields, field_group::both, saw_view},
 };
 
-/// Whether the page shows field `f` of view `v`: the decimals and the format are the
-/// commands'; the page's chart is the SVG page of a chart of forms.
+/// Whether the page shows field `f` of view `v`: a view of both groups shows every field; the
+/// decimals and the format are the commands'; the page's chart is the SVG page of a chart of
+/// forms.
 bool shown_on_page(const view& v, const field& f) {
-  if (f.group != v.group && f.group != field_group::both) return false;
+  if (v.group != field_group::both && f.group != v.group && f.group != field_group::both)
+    return false;
   return std::strcmp(f.name, "format") != 0 &&
          !(std::strcmp(f.name, "decimals") == 0 && std::strcmp(v.name, "chart") != 0);
 }

@@ -27,7 +27,8 @@ MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
 # What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
 # (a length takes fractions such as 1-1/2, a unit its letters).
 INPUT_MODES = {"count": "numeric", "angle": "decimal"}
-FIELD = re.compile(r"<!-- field (\S+) (\S+) -->")
+# A field, and where the view opens on an example, the value it starts with in place of none.
+FIELD = re.compile(r"<!-- field (\S+) (\S+)(?: = (.+?))? -->")
 CHOICE = re.compile(r"<!-- choice (\S+) (\S+) (.+?) : (.+?) -->")
 # The buttons that start a saw from the built-in ones, named by a view's field whose entries
 # for them are their kinds' words.
@@ -54,8 +55,11 @@ def messages(view, field):
             f'  <p class="error" id="{view}-{name}-error" data-error="{name}"></p>\n')
 
 
-def field_html(view, field):
-    """A field as the form shows it, with its label, hint and the place of its message."""
+def field_html(view, field, start=None):
+    """A field as the form shows it, with its label, hint and the place of its message; its
+    value to start with its default, or `start`."""
+    if start is not None:
+        field = {**field, "default": start}
     name, label = field["name"], html.escape(field["label"])
     ident = f"{view}-{name}"
     hint, error = messages(view, field)
@@ -95,12 +99,15 @@ def field_html(view, field):
 
 def choice_html(view, group, ways, legend, fields):
     """Radios that choose which fields give one measure: "angle | sides" offers a plan angle or
-    a number of sides, the first way chosen."""
+    a number of sides, the first way chosen. A way named otherwise than by its fields' labels
+    says its words after them: "ring-gap open sides = The wedge"; its first field names it."""
     radios = []
     for i, way in enumerate(ways.split(" | ")):
+        way, _, words = way.partition(" = ")
         names = way.split()
         label = " and ".join(fields[name]["label"] for name in names)
         label = label[0] + label[1:].lower() if i and len(names) > 1 else label
+        label = words or label
         radios.append(f'  <label class="check"><input id="{view}-by-{names[0]}" type="radio" '
                       f'name="{view}-{group}" value="{" ".join(names)}" data-choice'
                       f'{" checked" if i == 0 else ""}> {html.escape(label)}</label>\n')
@@ -122,14 +129,14 @@ def lay_out_fields(text, tables):
         return {field["name"]: field for field in tables[view]}
 
     def looked_up(match):
-        view, name = match.groups()
+        view, name = match.groups()[:2]
         if name not in named(view):
             sys.exit(f"build_page.py: the module has no field '{name}' in the view '{view}'")
         return view, named(view)[name]
 
     text = CHOICE.sub(lambda m: choice_html(*m.groups(), named(m.group(1))), text)
     text = BUILT_INS.sub(lambda m: built_ins_html(looked_up(m)[1]), text)
-    return FIELD.sub(lambda m: field_html(*looked_up(m)), text)
+    return FIELD.sub(lambda m: field_html(*looked_up(m), m.group(3)), text)
 
 
 def main(source, manual, site, fields):
