@@ -343,6 +343,13 @@ void store(name n, const entry_value& v, fix_entries& out) {
 
 }  // namespace
 
+bool fix_field_optional(const field& f) {
+  for (int i = 0; i < fix_field::count; ++i)
+    if (&fix_fields[i] == &f)
+      return uses[i].needs == 0 && f.fallback == nullptr && !default_follows_unit(f);
+  return false;
+}
+
 bool read_fix(const entries& e, fix_entries& out, refusals& refused) {
   out = fix_entries{};
   out.ring.mitered = true;

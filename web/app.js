@@ -400,6 +400,43 @@ function showSaw(answer) {
   markFirstResult();
 }
 
+/// The test cut's results (sawfix) as its text lays them out: what the test shows first, then a
+/// row for each setting with what it was cut at, what to set now and the saw's error, the other
+/// notes, and the measures it took, which the fields show, last.
+function showTestCut(results, answer, saw) {
+  const [finding, ...notes] = answer.notes;
+  const paragraph = (className, text) => Object.assign(document.createElement('p'), { className, textContent: text });
+  const found = paragraph('finding', finding);
+  found.dataset.value = 'finding';
+  const table = document.createElement('table');
+  table.className = 'settings-fix';
+  const heading = (scope, text) => Object.assign(document.createElement('th'), { scope, textContent: text });
+  table.createTHead().insertRow().append(document.createElement('td'),
+    ...answer.tables[0].rows.map((row) => heading('col', row.label)));
+  const body = table.createTBody();
+  for (const setting of answer.tables) {
+    const line = body.insertRow();
+    line.append(heading('row', setting.caption));
+    for (const row of setting.rows) {
+      const cell = line.insertCell();
+      cell.dataset.setting = setting.name;
+      const value = Object.assign(document.createElement('output'), { textContent: row.cells[0][0] });
+      value.dataset.value = row.names[0];
+      cell.append(value);
+      if (row.unit) cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
+    }
+  }
+  const card = Object.assign(document.createElement('div'), { className: 'result' });
+  card.append(table);
+  const measures = paragraph('measures', answer.measures.trimEnd());
+  measures.dataset.value = 'measures';
+  results.replaceChildren(found, card, ...notes.map((note) => paragraph('note', note)), measures);
+  if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
+  const setNow = answer.tables.map((setting) => `${setting.caption} ${setting.rows.find((row) => row.names[0] === 'set_now').cells[0][0]}`);
+  status.textContent = `${finding} Set now: ${setNow.join('; ')}.`;
+  markFirstResult();
+}
+
 /// Works out the view from its fields and shows the results, or the messages and none.
 function compute(view) {
   const results = section(view).querySelector('[data-results]');
@@ -414,6 +451,7 @@ function compute(view) {
     status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
     return;
   }
+  if (view === 'fix') return showTestCut(results, answer, saw);
   // The cut list's settings first; the measures it took, which the fields show, last.
   const tables = view === 'cuts'
     ? [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')]
