@@ -2,7 +2,8 @@
 module's own tables of them (FIELDS, which web/fields.mjs prints) and the manual's sections, its
 style sheet and its module in it (one file to fetch before the WebAssembly module, not three),
 its manifest and icons beside the module that the build made, and the service worker that
-caches them all under a name that changes with any of them.
+caches them all under a name that changes with any of them; each without its comments and the
+blanks that nothing needs (minify.py).
 
 usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS
 """
@@ -15,13 +16,14 @@ import shutil
 import sys
 
 from manual_html import manual_html
+from minify import minified_css, minified_html, minified_js
 
 COPIED = ("manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png")
-# What index.html names, and what stands there in the laid-out page.
+# What index.html names, and what stands there in the laid-out page: the file, minified.
 INLINED = {
-    '<link rel="stylesheet" href="style.css">': ("<style>\n", "style.css", "</style>"),
+    '<link rel="stylesheet" href="style.css">': ("<style>\n", "style.css", minified_css, "</style>"),
     '<script type="module" src="app.js"></script>':
-        ('<script type="module" blocking="render">\n', "app.js", "</script>"),
+        ('<script type="module" blocking="render">\n', "app.js", minified_js, "</script>"),
 }
 MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
 # What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
@@ -40,6 +42,11 @@ def built_in(field):
     if not field["built_in"]:
         return ""
     return f" data-built-in='{html.escape(json.dumps(field['built_in']), quote=False)}'"
+
+
+def compact(value):
+    """A JSON text with no blank in it but the strings'."""
+    return json.dumps(value, separators=(",", ":"))
 
 
 def text_field(view, field, ident, value, extra=""):
@@ -149,13 +156,19 @@ def main(source, manual, site, fields):
     with open(fields, encoding="utf-8") as tables:
         text = lay_out_fields(text, json.load(tables))
     text = text.replace(marker, manual_html(manual))
-    for name, (start, source_name, end) in INLINED.items():
+    for name, (start, source_name, minified, end) in INLINED.items():
         with open(os.path.join(source, source_name), encoding="utf-8") as inlined:
-            text = text.replace(name, start + inlined.read() + end)
+            text = text.replace(name, start + minified(inlined.read()) + end)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as page:
-        page.write(text)
+        page.write(minified_html(text))
     for name in COPIED:
-        shutil.copyfile(os.path.join(source, name), os.path.join(site, name))
+        if name.endswith(".webmanifest"):
+            with open(os.path.join(source, name), encoding="utf-8") as manifest:
+                app = json.load(manifest)
+            with open(os.path.join(site, name), "w", encoding="utf-8") as manifest:
+                manifest.write(compact(app))
+        else:
+            shutil.copyfile(os.path.join(source, name), os.path.join(site, name))
 
     # The page's own address ("./") stands for index.html, which a host may serve under
     # either.
@@ -168,7 +181,7 @@ def main(source, manual, site, fields):
         text = worker.read()
     text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as worker:
-        worker.write(text)
+        worker.write(minified_js(text))
 
 
 if __name__ == "__main__":
