@@ -27,8 +27,11 @@ INLINED = {
 }
 MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
 # What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
-# (a length takes fractions such as 1-1/2, a unit its letters).
+# (a length takes fractions such as 1-1/2, a unit its letters), which needs no word.
 INPUT_MODES = {"count": "numeric", "angle": "decimal"}
+# A form of fields, whose inputs take from it that the browser neither completes nor
+# spell-checks them.
+FORM = ('<form class="fields"', '<form class="fields" autocomplete="off" spellcheck="false"')
 # A field, and where the view opens on an example, the value it starts with in place of none.
 FIELD = re.compile(r"<!-- field (\S+) (\S+)(?: = (.+?))? -->")
 CHOICE = re.compile(r"<!-- choice (\S+) (\S+) (.+?) : (.+?) -->")
@@ -41,7 +44,7 @@ def built_in(field):
     """A saw field's entry for each built-in saw, which the page starts a saw from."""
     if not field["built_in"]:
         return ""
-    return f" data-built-in='{html.escape(json.dumps(field['built_in']), quote=False)}'"
+    return f" data-built-in='{html.escape(compact(field['built_in']), quote=False)}'"
 
 
 def compact(value):
@@ -50,9 +53,10 @@ def compact(value):
 
 
 def text_field(view, field, ident, value, extra=""):
-    mode = INPUT_MODES.get(field["kind"], "text")
-    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}" '
-            f'inputmode="{mode}" autocomplete="off" spellcheck="false"{extra} '
+    mode = INPUT_MODES.get(field["kind"])
+    if mode:
+        extra = f' inputmode="{mode}"{extra}'
+    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}"{extra} '
             f'aria-describedby="{view}-{field["name"]}-hint {view}-{field["name"]}-error">')
 
 
@@ -96,7 +100,7 @@ def field_html(view, field, start=None):
     value = next(iter(defaults.values())) if defaults else field["default"]
     extra = ""
     if defaults:  # a length: its default follows the units
-        extra = f" data-defaults='{html.escape(json.dumps(defaults), quote=False)}'"
+        extra = f" data-defaults='{html.escape(compact(defaults), quote=False)}'"
     if kind == "unit":
         extra = ' data-remembered="1"'
     extra += built_in(field)
@@ -155,7 +159,7 @@ def main(source, manual, site, fields):
             sys.exit(f"build_page.py: index.html has no '{name}'")
     with open(fields, encoding="utf-8") as tables:
         text = lay_out_fields(text, json.load(tables))
-    text = text.replace(marker, manual_html(manual))
+    text = text.replace(marker, manual_html(manual)).replace(*FORM)
     for name, (start, source_name, minified, end) in INLINED.items():
         with open(os.path.join(source, source_name), encoding="utf-8") as inlined:
             text = text.replace(name, start + minified(inlined.read()) + end)
