@@ -343,6 +343,13 @@ void store(name n, const entry_value& v, fix_entries& out) {
 
 }  // namespace
 
+bool fix_field_optional(const field& f) {
+  for (int i = 0; i < fix_field::count; ++i)
+    if (&fix_fields[i] == &f)
+      return uses[i].needs == 0 && f.fallback == nullptr && !default_follows_unit(f);
+  return false;
+}
+
 bool read_fix(const entries& e, fix_entries& out, refusals& refused) {
   out = fix_entries{};
   out.ring.mitered = true;
@@ -400,10 +407,12 @@ shown_text shown(double degrees, int decimals) {
 /// A figure worked out, to `count` significant figures (and no more decimals than 9): what a
 /// resolution leaves to two, 0.13 and 0.011; a joint's width to four, 21.81.
 shown_text figures(double value, int count) {
+  // The powers of ten of its decimals, each exact as a double.
+  constexpr double tens[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
   const double size = std::fabs(value);
   const int decimals =
       size > 0 ? std::clamp(count - 1 - static_cast<int>(std::floor(std::log10(size))), 0, 9) : 0;
-  const double scale = std::pow(10.0, decimals);
+  const double scale = tens[decimals];
   shown_text s{};
   append_text(s.text, sizeof s.text, "%s",
               measure(std::round(value * scale) / scale, decimals).text);

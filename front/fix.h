@@ -65,6 +65,11 @@ struct fix_entries {
   fix_format format;
 };
 
+/// Whether field `f` of fix_fields may be left out with nothing in its place: a reading that
+/// the form's own settings give (or the crown table's), a crown joint's gap at an edge that
+/// is closed. The page leaves such a field out where it is left empty.
+bool fix_field_optional(const field& f);
+
 /// Reads the entries: the measurement that they give, each of its fields' defaults where it is
 /// not given; true, or false with what was refused (no measurement, two, a field it does not
 /// take or one it needs left out, an entry that does not read).

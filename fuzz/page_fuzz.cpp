@@ -11,11 +11,14 @@
 
 namespace {
 
-constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown"};
-constexpr const char* names[] = {"sides",    "slope",       "slope[]",     "units",  "height",
-                                 "width",    "thickness",   "thickness[]", "kerf",   "slopes",
-                                 "decimals", "from-square", "angle",       "crown",  "projection",
-                                 "drop",     "bevel",       "format",      "corners"};
+constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown", "fix"};
+constexpr const char* names[] = {
+    "sides", "slope", "slope[]", "units", "height", "width", "thickness", "thickness[]", "kerf",
+    "slopes", "decimals", "from-square", "angle", "crown", "projection", "drop", "bevel", "format",
+    "corners",
+    // The test cut's own, and a saw's kind, which puts it on a saw.
+    "joint", "tilt", "gauge", "ring-gap", "open", "ring-gap-length", "gap-top", "gap-bottom",
+    "width-along-slope", "miter", "gap-ceiling", "gap-wall", "feeler", "kind"};
 
 void expect_whole(const char* json) {
   const std::size_t size = std::strlen(json);

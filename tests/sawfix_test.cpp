@@ -104,11 +104,18 @@ TEST(Sawfix, ASawsStepsThatMissTheAnswerAreSaid) {
       {{"--crown", "38", "--projection", "2.75", "--gap-wall", "1/32", "--units", "in", "--saw",
         "miter-saw"},
        "Set to this saw's steps, the miter is 0.21 deg from the answer: set it between\n"},
+      // Both settings off the steps, and the gauge's second end: five notes.
+      {with({"--sides", "6", "--slope", "80", "--joint", "butted", "--tilt", "31"},
+            {"--gap-top", "0.3", "--gap-bottom", "0.6", "--open", "outside", "--thickness", "19",
+             "--width-along-slope", "100", "--saw", "table-saw"}),
+       "Set to this saw's steps, the gauge is 0.13 deg from the answer: set it between\n"},
   };
   for (const auto& [args, line] : cases) {
     const program_result r = sawfix(args);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find(line), std::string::npos) << r.out;
+    // What the resolution leaves is said after them all.
+    EXPECT_NE(r.out.find("\nA feeler gauge of "), std::string::npos) << r.out;
   }
   // Without a saw there are no steps.
   EXPECT_EQ(sawfix(with(planter, {"--ring-gap", "1.2", "--open", "outside"})).out.find("steps"),

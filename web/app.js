@@ -50,14 +50,16 @@ function fields(view) {
 }
 
 /// Of fields that give one measure two ways (a plan angle or a number of sides), as the command
-/// takes one of them: the chosen way's fields are shown and sent, the other's hidden.
+/// takes one of them: the chosen way's fields are shown and sent, the other's hidden. Ways may
+/// share fields (a test ring's, for each of its measurements): a field is shown where a chosen
+/// way has it.
 function choose(view) {
-  for (const choice of section(view).querySelectorAll('[data-choice]')) {
-    for (const name of choice.value.split(' ')) {
-      const field = section(view).querySelector(`[name="${name}"]`);
-      field.disabled = !choice.checked;
-      field.closest('.field').hidden = !choice.checked;
-    }
+  const choices = [...section(view).querySelectorAll('[data-choice]')];
+  const chosen = new Set(choices.filter((choice) => choice.checked).flatMap((choice) => choice.value.split(' ')));
+  for (const name of new Set(choices.flatMap((choice) => choice.value.split(' ')))) {
+    const inputs = section(view).querySelectorAll(`[name="${name}"]`);
+    for (const input of inputs) input.disabled = !chosen.has(name);
+    inputs[0].closest('.field').hidden = !chosen.has(name);
   }
 }
 
@@ -75,14 +77,20 @@ function queryEntries(search) {
 }
 
 /// Checks the radio that the query picks, by its value (a bevel) or for a choice by its fields'
-/// names, and the default of a group that it picks none of.
+/// names: the way of which the query names the most fields of its own, that no other way of
+/// its choice has; and the default of a group that it picks none of.
 function pickRadios(view, params) {
   const radios = [...section(view).querySelectorAll('input[type="radio"]')];
-  const picked = (radio) => ('choice' in radio.dataset
-    ? radio.value.split(' ').some((name) => params.has(name))
-    : params.get(radio.name)?.text === radio.value);
   for (const radio of radios) radio.checked = radio.defaultChecked;
-  for (const radio of radios) if (picked(radio)) radio.checked = true;
+  for (const radio of radios) if (!('choice' in radio.dataset) && params.get(radio.name)?.text === radio.value) radio.checked = true;
+  for (const name of new Set(radios.filter((radio) => 'choice' in radio.dataset).map((radio) => radio.name))) {
+    const ways = radios.filter((radio) => radio.name === name);
+    const names = ways.map((way) => way.value.split(' '));
+    const named = names.map((own, i) => own.filter((field) => params.has(field)
+      && !names.some((other, k) => k !== i && other.includes(field))).length);
+    const most = Math.max(...named);
+    if (most > 0) ways[named.indexOf(most)].checked = true;
+  }
 }
 
 /// The view the query names, else the first.
@@ -392,6 +400,43 @@ function showSaw(answer) {
   markFirstResult();
 }
 
+/// The test cut's results (sawfix) as its text lays them out: what the test shows first, then a
+/// row for each setting with what it was cut at, what to set now and the saw's error, the other
+/// notes, and the measures it took, which the fields show, last.
+function showTestCut(results, answer, saw) {
+  const [finding, ...notes] = answer.notes;
+  const paragraph = (className, text) => Object.assign(document.createElement('p'), { className, textContent: text });
+  const found = paragraph('finding', finding);
+  found.dataset.value = 'finding';
+  const table = document.createElement('table');
+  table.className = 'settings-fix';
+  const heading = (scope, text) => Object.assign(document.createElement('th'), { scope, textContent: text });
+  table.createTHead().insertRow().append(document.createElement('td'),
+    ...answer.tables[0].rows.map((row) => heading('col', row.label)));
+  const body = table.createTBody();
+  for (const setting of answer.tables) {
+    const line = body.insertRow();
+    line.append(heading('row', setting.caption));
+    for (const row of setting.rows) {
+      const cell = line.insertCell();
+      cell.dataset.setting = setting.name;
+      const value = Object.assign(document.createElement('output'), { textContent: row.cells[0][0] });
+      value.dataset.value = row.names[0];
+      cell.append(value);
+      if (row.unit) cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
+    }
+  }
+  const card = Object.assign(document.createElement('div'), { className: 'result' });
+  card.append(table);
+  const measures = paragraph('measures', answer.measures.trimEnd());
+  measures.dataset.value = 'measures';
+  results.replaceChildren(found, card, ...notes.map((note) => paragraph('note', note)), measures);
+  if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
+  const setNow = answer.tables.map((setting) => `${setting.caption} ${setting.rows.find((row) => row.names[0] === 'set_now').cells[0][0]}`);
+  status.textContent = `${finding} Set now: ${setNow.join('; ')}.`;
+  markFirstResult();
+}
+
 /// Works out the view from its fields and shows the results, or the messages and none.
 function compute(view) {
   const results = section(view).querySelector('[data-results]');
@@ -406,6 +451,7 @@ function compute(view) {
     status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
     return;
   }
+  if (view === 'fix') return showTestCut(results, answer, saw);
   // The cut list's settings first; the measures it took, which the fields show, last.
   const tables = view === 'cuts'
     ? [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')]

@@ -2,7 +2,8 @@
 module's own tables of them (FIELDS, which web/fields.mjs prints) and the manual's sections, its
 style sheet and its module in it (one file to fetch before the WebAssembly module, not three),
 its manifest and icons beside the module that the build made, and the service worker that
-caches them all under a name that changes with any of them.
+caches them all under a name that changes with any of them; each without its comments and the
+blanks that nothing needs (minify.py).
 
 usage: build_page.py SOURCE_DIR MANUAL SITE_DIR FIELDS
 """
@@ -15,19 +16,24 @@ import shutil
 import sys
 
 from manual_html import manual_html
+from minify import minified_css, minified_html, minified_js
 
 COPIED = ("manifest.webmanifest", "icon.svg", "icon-192.png", "icon-512.png")
-# What index.html names, and what stands there in the laid-out page.
+# What index.html names, and what stands there in the laid-out page: the file, minified.
 INLINED = {
-    '<link rel="stylesheet" href="style.css">': ("<style>\n", "style.css", "</style>"),
+    '<link rel="stylesheet" href="style.css">': ("<style>\n", "style.css", minified_css, "</style>"),
     '<script type="module" src="app.js"></script>':
-        ('<script type="module" blocking="render">\n', "app.js", "</script>"),
+        ('<script type="module" blocking="render">\n', "app.js", minified_js, "</script>"),
 }
 MODULE = "sawangles.wasm"  # linked into SITE_DIR by the build
 # What a phone's keyboard offers for each kind of field: digits, digits and a point, or all
-# (a length takes fractions such as 1-1/2, a unit its letters).
+# (a length takes fractions such as 1-1/2, a unit its letters), which needs no word.
 INPUT_MODES = {"count": "numeric", "angle": "decimal"}
-FIELD = re.compile(r"<!-- field (\S+) (\S+) -->")
+# A form of fields, whose inputs take from it that the browser neither completes nor
+# spell-checks them.
+FORM = ('<form class="fields"', '<form class="fields" autocomplete="off" spellcheck="false"')
+# A field, and where the view opens on an example, the value it starts with in place of none.
+FIELD = re.compile(r"<!-- field (\S+) (\S+)(?: = (.+?))? -->")
 CHOICE = re.compile(r"<!-- choice (\S+) (\S+) (.+?) : (.+?) -->")
 # The buttons that start a saw from the built-in ones, named by a view's field whose entries
 # for them are their kinds' words.
@@ -38,13 +44,19 @@ def built_in(field):
     """A saw field's entry for each built-in saw, which the page starts a saw from."""
     if not field["built_in"]:
         return ""
-    return f" data-built-in='{html.escape(json.dumps(field['built_in']), quote=False)}'"
+    return f" data-built-in='{html.escape(compact(field['built_in']), quote=False)}'"
+
+
+def compact(value):
+    """A JSON text with no blank in it but the strings'."""
+    return json.dumps(value, separators=(",", ":"))
 
 
 def text_field(view, field, ident, value, extra=""):
-    mode = INPUT_MODES.get(field["kind"], "text")
-    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}" '
-            f'inputmode="{mode}" autocomplete="off" spellcheck="false"{extra} '
+    mode = INPUT_MODES.get(field["kind"])
+    if mode:
+        extra = f' inputmode="{mode}"{extra}'
+    return (f'<input id="{ident}" name="{field["name"]}" value="{html.escape(value)}"{extra} '
             f'aria-describedby="{view}-{field["name"]}-hint {view}-{field["name"]}-error">')
 
 
@@ -54,8 +66,11 @@ def messages(view, field):
             f'  <p class="error" id="{view}-{name}-error" data-error="{name}"></p>\n')
 
 
-def field_html(view, field):
-    """A field as the form shows it, with its label, hint and the place of its message."""
+def field_html(view, field, start=None):
+    """A field as the form shows it, with its label, hint and the place of its message; its
+    value to start with its default, or `start`."""
+    if start is not None:
+        field = {**field, "default": start}
     name, label = field["name"], html.escape(field["label"])
     ident = f"{view}-{name}"
     hint, error = messages(view, field)
@@ -85,7 +100,7 @@ def field_html(view, field):
     value = next(iter(defaults.values())) if defaults else field["default"]
     extra = ""
     if defaults:  # a length: its default follows the units
-        extra = f" data-defaults='{html.escape(json.dumps(defaults), quote=False)}'"
+        extra = f" data-defaults='{html.escape(compact(defaults), quote=False)}'"
     if kind == "unit":
         extra = ' data-remembered="1"'
     extra += built_in(field)
@@ -95,12 +110,15 @@ def field_html(view, field):
 
 def choice_html(view, group, ways, legend, fields):
     """Radios that choose which fields give one measure: "angle | sides" offers a plan angle or
-    a number of sides, the first way chosen."""
+    a number of sides, the first way chosen. A way named otherwise than by its fields' labels
+    says its words after them: "ring-gap open sides = The wedge"; its first field names it."""
     radios = []
     for i, way in enumerate(ways.split(" | ")):
+        way, _, words = way.partition(" = ")
         names = way.split()
         label = " and ".join(fields[name]["label"] for name in names)
         label = label[0] + label[1:].lower() if i and len(names) > 1 else label
+        label = words or label
         radios.append(f'  <label class="check"><input id="{view}-by-{names[0]}" type="radio" '
                       f'name="{view}-{group}" value="{" ".join(names)}" data-choice'
                       f'{" checked" if i == 0 else ""}> {html.escape(label)}</label>\n')
@@ -122,14 +140,14 @@ def lay_out_fields(text, tables):
         return {field["name"]: field for field in tables[view]}
 
     def looked_up(match):
-        view, name = match.groups()
+        view, name = match.groups()[:2]
         if name not in named(view):
             sys.exit(f"build_page.py: the module has no field '{name}' in the view '{view}'")
         return view, named(view)[name]
 
     text = CHOICE.sub(lambda m: choice_html(*m.groups(), named(m.group(1))), text)
     text = BUILT_INS.sub(lambda m: built_ins_html(looked_up(m)[1]), text)
-    return FIELD.sub(lambda m: field_html(*looked_up(m)), text)
+    return FIELD.sub(lambda m: field_html(*looked_up(m), m.group(3)), text)
 
 
 def main(source, manual, site, fields):
@@ -141,14 +159,20 @@ def main(source, manual, site, fields):
             sys.exit(f"build_page.py: index.html has no '{name}'")
     with open(fields, encoding="utf-8") as tables:
         text = lay_out_fields(text, json.load(tables))
-    text = text.replace(marker, manual_html(manual))
-    for name, (start, source_name, end) in INLINED.items():
+    text = text.replace(marker, manual_html(manual)).replace(*FORM)
+    for name, (start, source_name, minified, end) in INLINED.items():
         with open(os.path.join(source, source_name), encoding="utf-8") as inlined:
-            text = text.replace(name, start + inlined.read() + end)
+            text = text.replace(name, start + minified(inlined.read()) + end)
     with open(os.path.join(site, "index.html"), "w", encoding="utf-8") as page:
-        page.write(text)
+        page.write(minified_html(text))
     for name in COPIED:
-        shutil.copyfile(os.path.join(source, name), os.path.join(site, name))
+        if name.endswith(".webmanifest"):
+            with open(os.path.join(source, name), encoding="utf-8") as manifest:
+                app = json.load(manifest)
+            with open(os.path.join(site, name), "w", encoding="utf-8") as manifest:
+                manifest.write(compact(app))
+        else:
+            shutil.copyfile(os.path.join(source, name), os.path.join(site, name))
 
     # The page's own address ("./") stands for index.html, which a host may serve under
     # either.
@@ -161,7 +185,7 @@ def main(source, manual, site, fields):
         text = worker.read()
     text = text.replace("@VERSION@", digest.hexdigest()[:16]).replace("@FILES@", json.dumps(cached))
     with open(os.path.join(site, "sw.js"), "w", encoding="utf-8") as worker:
-        worker.write(text)
+        worker.write(minified_js(text))
 
 
 if __name__ == "__main__":
