@@ -27,6 +27,9 @@ from programs import read_programs  # noqa: E402
 # companion runs as a user first meets it: no arguments, an empty answer to each question.
 SAWANGLES = ([], b"\n\n")
 COMPANION_RUN = ([], b"\n" * 16)
+# A command that has nothing to answer without its measurement runs its manual's first example.
+COMPANION_RUNS = {"sawfix": (["--sides", "6", "--slope", "80", "--tilt", "29.5", "--ring-gap", "1.2",
+                              "--open", "outside"], b"")}
 # sawangles over floor_with_math, at most.
 GOALS = {"instructions": 1.15, "heap blocks": 1.0, "peak resident memory": 1.05}
 RSS_RUNS = 5
@@ -100,7 +103,8 @@ def main():
     # The companions, beside sawangles (no goals): sawchart's default chart, sawcuts' defaults.
     print(f"\n{'figure':<22}{'sawangles':>11}" + "".join(f"{name:>11}" for name in programs))
     for figure, measure in measures.items():
-        row = [measure(program)] + [measure(path, COMPANION_RUN) for path in programs.values()]
+        row = [measure(program)] + [measure(path, COMPANION_RUNS.get(name, COMPANION_RUN))
+                                    for name, path in programs.items()]
         print(f"{figure:<22}" + "".join(f"{value:>11,}" for value in row))
     return 0 if all_met else 1
 

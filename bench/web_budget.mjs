@@ -29,7 +29,7 @@ if (!site || (flag && flag !== '--time-too')) {
 
 // Every file the service worker caches, and the worker itself.
 const worker = readFileSync(join(site, 'sw.js'), 'utf8');
-const cached = JSON.parse(worker.match(/const files = (\[.*\]);/)[1]).filter((name) => name !== './');
+const cached = JSON.parse(worker.match(/const files ?= ?(\[.*?\]);/)[1]).filter((name) => name !== './');
 const allBytes = [...cached, 'sw.js'].reduce((sum, name) => sum + statSync(join(site, name)).size, 0);
 
 const browser = await launch();

@@ -362,15 +362,17 @@ void add_joint(results& r, const char* name, const char* caption, const corner_m
     const double joint_off = mitered ? placed[0].cut_off + placed[1].cut_off
                                      : std::fmax(placed[0].cut_off, placed[1].cut_off);
     const bool made = placed[0].how != holding::none && placed[1].how != holding::none;
+    // A ring of boards too near flat to stand on a bench butted has no last joint to speak of.
+    const double ring = made && sides > 0
+                            ? ring_opening(as_set(joint.board[0], placed[0]), sides, slope, mitered)
+                            : NAN;
     if (!made) {
       const int board = placed[0].how == holding::none ? 0 : 1;
       add_note(r, "%s corner: none on this saw\n%s", mitered ? "Mitered" : "Butted",
                needs_line(board_labels[board], placed[board], saw->saw).text);
-    } else if (sides > 0)
-      add_note(
-          r, "As set, a %s joint opens %.2f deg, the last of %d round the ring %.2f deg",
-          mitered ? "mitered" : "butted", joint_off, sides,
-          ring_opening(joint.board[0], as_set(joint.board[0], placed[0]), sides, slope, mitered));
+    } else if (!std::isnan(ring))
+      add_note(r, "As set, a %s joint opens %.2f deg, the last of %d round the ring %.2f deg",
+               mitered ? "mitered" : "butted", joint_off, sides, ring);
     else
       add_note(r, "As set, the %s joint opens up to %.2f deg", mitered ? "mitered" : "butted",
                joint_off);

@@ -43,14 +43,7 @@ const field cuts_fields[cuts_field::count] = {
      .limits = {0, HUGE_VAL, true, false},
      .unit_default = &form_lengths::bottom_flats,
      .in_units = true},
-    {.name = "thickness",
-     .label = "Board thickness",
-     .noun = "a length",
-     .hint = "of the boards",
-     .kind = quantity::length,
-     .limits = {0, HUGE_VAL, true, false},
-     .unit_default = &form_lengths::thickness,
-     .in_units = true},
+    board_thickness(&form_lengths::thickness),
     // A kerf of 0 (a knife, a laser) is a length; no other length is.
     {.name = "kerf",
      .label = "Saw kerf",
@@ -142,8 +135,13 @@ void add_boards(results& r, const char* name, const char* caption, const corner_
   const int rows = add_saw_rows(cells, placed, saw->saw, true, setting_decimals);
   for (int i = 0; i < rows; ++i) add_row(t, cells[i]);
   const bool mitered = name[0] == 'm';
-  add_row(t, make_row("ring_opening", "As set, the last joint opens", "deg", NAN, in_words, "%.2f",
-                      ring_opening(cut, as_set(cut, placed), f.sides, f.slope, mitered)));
+  const double ring = ring_opening(as_set(cut, placed), f.sides, f.slope, mitered);
+  if (std::isnan(ring))
+    add_row(t, make_row("ring_opening", "As set, the last joint opens", "", NAN, in_words, "%s",
+                        "(boards this near flat stand on no bench)"));
+  else
+    add_row(t, make_row("ring_opening", "As set, the last joint opens", "deg", ring, in_words,
+                        "%.2f", ring));
 }
 
 }  // namespace
@@ -158,7 +156,8 @@ void cut_list_results(const form& f, const cut_list& c, const length_unit& unit,
   add_row(measures, setting_row("slope", "Slope", f.slope));
   for (int i = cuts_field::height; i <= cuts_field::kerf; ++i) {
     const field& fd = cuts_fields[i];
-    add_row(measures, length_row(fd.name, fd.label, f.lengths.*fd.unit_default, unit));
+    const auto measure = static_cast<double form_lengths::*>(fd.unit_default);  // a form's own
+    add_row(measures, length_row(fd.name, fd.label, f.lengths.*measure, unit));
   }
 
   row_table& settings = add_table(r, "part", "settings", "");

@@ -63,10 +63,12 @@ struct field {
   bounds limits = {-HUGE_VAL, HUGE_VAL, false, false};  ///< of each number (a list's items,
                                                         ///< a range's FROM and TO)
   const char* fallback = nullptr;  ///< the default as it is typed ("30", "4-10"); or none
-  double form_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
+  double shop_lengths::*unit_default = nullptr;  ///< a length's default from its unit instead
   double ring_lengths::*ring_default = nullptr;  ///< or from its unit's ring measures
   std::span<const choice_word> choices = {};
-  const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80"
+  const char* example = "";  ///< in "write ...": "degrees from the horizontal, such as 80";
+                             ///< of a length in units with no default, what follows "such
+                             ///< as": "0.3"
   field_group group = field_group::both;
   bool in_units = false;  ///< a length in the calculation's unit, not in no unit
 };
@@ -106,6 +108,20 @@ constexpr field units_field() {
           .kind = quantity::unit,
           .fallback = "mm",
           .example = "mm, cm, m or in"};
+}
+
+/// The thickness of a form's boards, in the calculation's unit, which several calculations
+/// take: with the unit's own default, or none (`unit_default` nullptr) where it must be given.
+constexpr field board_thickness(double shop_lengths::*unit_default) {
+  return {.name = "thickness",
+          .label = "Board thickness",
+          .noun = "a length",
+          .hint = "of the boards",
+          .kind = quantity::length,
+          .limits = {0, HUGE_VAL, true, false},
+          .unit_default = unit_default,
+          .example = "19 or 3/4",
+          .in_units = true};
 }
 
 /// The most values one entry gives: a chart's side counts.

@@ -28,7 +28,7 @@ row length_row_in(const char* key, const char* label, double length, const lengt
 }
 
 void add_note(results& r, const char* format, ...) {
-  if (r.note_count == 4) return;
+  if (r.note_count == results::most_notes) return;
   char* room = r.note_room[r.note_count];
   va_list arguments;
   va_start(arguments, format);

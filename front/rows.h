@@ -63,13 +63,17 @@ struct row_table {
 struct results {
   static constexpr int most_tables = 12;
   static constexpr std::size_t measures_size = 1024;
+  /// The most notes, a crown test's on a saw: its finding, what the corner found needs of a
+  /// saw that cannot cut it, the steps of the miter and of the bevel, the other piece's miter
+  /// and what the resolution leaves.
+  static constexpr int most_notes = 6;
   row_table tables[most_tables];
   int table_count;
-  char measures[measures_size];  ///< lines, each ended by a line end
-  const char* notes[4];          ///< said after the tables
+  char measures[measures_size];   ///< lines, each ended by a line end
+  const char* notes[most_notes];  ///< said after the tables
   int note_count;
-  char saw[1024];          ///< the saw the settings are read on, in one line, or ""
-  char note_room[4][256];  ///< room for notes made for these results
+  char saw[1024];                   ///< the saw the settings are read on, in one line, or ""
+  char note_room[most_notes][256];  ///< room for notes made for these results
 };
 
 /// Adds a note made of `format` and what follows, in the results' own room for it.

@@ -16,18 +16,6 @@ namespace {
 
 bool finite_cut(double degrees) { return std::isfinite(degrees) && std::fabs(degrees) <= 180; }
 
-/// A printed number that is "-0" with only zeros after it, or a word no number prints as.
-bool misprinted(const char* text) {
-  if (std::strstr(text, "nan") != nullptr || std::strstr(text, "inf") != nullptr) return true;
-  for (const char* minus = std::strstr(text, "-0"); minus != nullptr;
-       minus = std::strstr(minus + 1, "-0")) {
-    const char* p = minus + 1;
-    while (*p == '0' || *p == '.') ++p;
-    if (*p < '1' || *p > '9') return true;
-  }
-  return false;
-}
-
 void expect_printed_well(const corner_entries& options) {
   static results shown;
   if (options.is_crown)

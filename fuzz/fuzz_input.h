@@ -79,4 +79,16 @@ struct fuzz_command_line {
   int argc() const { return static_cast<int>(argv.size()); }
 };
 
+/// A printed number that is "-0" with only zeros after it, or a word no number prints as.
+inline bool misprinted(const char* text) {
+  if (std::strstr(text, "nan") != nullptr || std::strstr(text, "inf") != nullptr) return true;
+  for (const char* minus = std::strstr(text, "-0"); minus != nullptr;
+       minus = std::strstr(minus + 1, "-0")) {
+    const char* p = minus + 1;
+    while (*p == '0' || *p == '.') ++p;
+    if (*p < '1' || *p > '9') return true;
+  }
+  return false;
+}
+
 #endif  // FUZZ_FUZZ_INPUT_H

@@ -9,17 +9,18 @@
 #include "saw/settings_text.h"
 
 // The defaults are the same planter in every unit: 300 by 250 mm of boards 19 mm thick, cut
-// with a 3 mm kerf; in inches the nearest measures a shop uses. The longest length is 100 m, in
-// inches the round 4,000 near it: a cut list of a form that large has left the shop. A ring is
-// 150 mm across outside and 100 inside, 3 mm left to turn each side of both; in inches the
-// 6 by 4 in ring of 12 segments that segmenting's primers work through, with 1/8 in to turn.
+// with a 3 mm kerf; in inches the nearest measures a shop uses. A feeler gauge's thinnest blade
+// is 0.05 mm, in inches 0.002. The longest length is 100 m, in inches the round 4,000 near it: a
+// cut list of a form that large has left the shop. A ring is 150 mm across outside and 100
+// inside, 3 mm left to turn each side of both; in inches the 6 by 4 in ring of 12 segments that
+// segmenting's primers work through, with 1/8 in to turn.
 const length_unit length_units[4] = {
     {"mm",
      "millimetres",
      {nullptr, nullptr, nullptr},
      1,
      false,
-     {300, 250, 19, 3},
+     {{300, 250, 19, 3}, 0.05},
      100'000,
      {150, 100, 3}},
     {"cm",
@@ -27,7 +28,7 @@ const length_unit length_units[4] = {
      {nullptr, nullptr, nullptr},
      10,
      false,
-     {30, 25, 1.9, 0.3},
+     {{30, 25, 1.9, 0.3}, 0.005},
      10'000,
      {15, 10, 0.3}},
     {"m",
@@ -35,7 +36,7 @@ const length_unit length_units[4] = {
      {nullptr, nullptr, nullptr},
      1000,
      false,
-     {0.3, 0.25, 0.019, 0.003},
+     {{0.3, 0.25, 0.019, 0.003}, 0.00005},
      100,
      {0.15, 0.1, 0.003}},
     {"in",
@@ -43,13 +44,13 @@ const length_unit length_units[4] = {
      {"inch", "inches", "\""},
      25.4,
      true,
-     {12, 10, 0.75, 0.125},
+     {{12, 10, 0.75, 0.125}, 0.002},
      4'000,
      {6, 4, 0.125}},
 };
 
-const length_unit no_unit = {"",       "",       {nullptr, nullptr, nullptr}, 1, true, {0, 0, 0, 0},
-                             HUGE_VAL, {0, 0, 0}};
+const length_unit no_unit = {
+    "", "", {nullptr, nullptr, nullptr}, 1, true, {{0, 0, 0, 0}, 0}, HUGE_VAL, {0, 0, 0}};
 
 namespace {
 

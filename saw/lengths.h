@@ -15,6 +15,12 @@ struct form_lengths {
   double kerf;          ///< of the saw blade
 };
 
+/// The lengths a unit offers as defaults: a form's four, and the thinnest blade of a shop's
+/// feeler gauge, to which a gap is read.
+struct shop_lengths : form_lengths {
+  double feeler;
+};
+
 /// The three lengths of a segmented ring that a unit offers besides a form's board thickness and
 /// kerf, all in one unit.
 struct ring_lengths {
@@ -30,7 +36,7 @@ struct length_unit {
   const char* spellings[3];  ///< the other answers that name it; unused ones nullptr
   double millimetres;        ///< the length of one unit
   bool fractions;            ///< inches: lengths read and shown in fractions as well
-  form_lengths defaults;     ///< the measures a cut list offers: a planter of 300 mm
+  shop_lengths defaults;     ///< the measures a cut list offers, a planter of 300 mm; a feeler
   double longest;            ///< the longest length taken or printed: about 100 m
   ring_lengths ring;         ///< the measures a ring offers: 150 by 100 mm, 3 mm to turn
 };

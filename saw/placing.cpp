@@ -4,6 +4,7 @@
 
 #include "saw/degrees.h"
 #include "saw/saw_angles.h"
+#include "saw/test_ring.h"
 
 namespace {
 
@@ -116,6 +117,14 @@ dial_reading read_tilt_on(const machine& m, double tilt) {
   return d;
 }
 
+dial_reading read_tilt_to(const machine& m, double size, saw_side side) {
+  return read_tilt(m, size, side);
+}
+
+dial_reading read_gauge_to(const machine& m, double size, saw_side side) {
+  return read_miter(m, size, side);
+}
+
 saw_side tilt_side(const machine& m, double tilt) {
   const saw_side own = own_side(m.tilt);
   if (tilt <= reach_of(m.tilt, own)) return own;
@@ -192,20 +201,7 @@ board_cut as_set(const board_cut& c, const placed_cut& p) {
   return {std::copysign(flat.miter_gauge, c.miter_gauge), std::copysign(flat.tilt, c.tilt)};
 }
 
-double ring_opening(const board_cut& exact, const board_cut& as_set, int sides, double slope,
-                    bool mitered) {
-  // The cut's normal in the board's frame (along to its end, up its outside face, into it):
-  // the gauge's sign says which edge comes out the longer, the tilt's which face.
-  const auto normal_of = [mitered](const board_cut& c) {
-    const direction g = direction_of(std::fabs(c.miter_gauge)), t = direction_of(std::fabs(c.tilt));
-    const double edge = c.miter_gauge > 0 ? -1 : 1;
-    const double face = (c.tilt >= 0) == (c.miter_gauge > 0) ? 1 : -1;
-    return normal{t.cos * g.sin, edge * t.cos * g.cos, (mitered ? face : -face) * t.sin};
-  };
-  const normal n = normal_of(exact), s = normal_of(as_set);
-  const normal d{s.x - n.x, s.y - n.y, s.z - n.z};
-  // The small turn n x d, and its part about the vertical, (0, sin slope, cos slope) here.
-  const direction side = direction_of(slope);
-  const double vertical = (n.z * d.x - n.x * d.z) * side.sin + (n.x * d.y - n.y * d.x) * side.cos;
-  return (mitered ? 2 : 1) * sides * to_degrees(std::fabs(vertical));
+double ring_opening(const board_cut& as_set, int sides, double slope, bool mitered) {
+  const last_joint last = ring_last_joint({sides, slope, mitered, as_set, as_set});
+  return last.together ? std::hypot(last.wedge, last.twist) : NAN;
 }

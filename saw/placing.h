@@ -55,16 +55,23 @@ placed_cut place_crown_cut(const crown_cut& c, holding how, const machine& m);
 /// saw `m` reads it: to the side it tilts to.
 dial_reading read_tilt_on(const machine& m, double tilt);
 
+/// A tilt of `size` degrees from vertical to `side`, as saw `m` reads it: to its step, or at a
+/// stop within half a step.
+dial_reading read_tilt_to(const machine& m, double size, saw_side side);
+
+/// A gauge (a miter saw's table) set `size` degrees from square to `side` for the first end and
+/// as far to the other side for the second, as saw `m` reads it; reached where both sides reach.
+dial_reading read_gauge_to(const machine& m, double size, saw_side side);
+
 /// The side the saw's blade tilts to for a cut of `tilt` degrees from vertical: the side that
 /// reaches it, the one that reaches further where both do; none where neither does.
 saw_side tilt_side(const machine& m, double tilt);
 
-/// The last joint's opening, in degrees, round a ring of `sides` boards that slope at `slope`
-/// and are all cut as `exact` but set as `as_set` (board_cut's signs): each corner turns the
-/// next board about the vertical by twice (mitered) or once (butted) the vertical part of the
-/// small turn between the two cuts' planes.
-double ring_opening(const board_cut& exact, const board_cut& as_set, int sides, double slope,
-                    bool mitered);
+/// The last joint's opening, in degrees, round a test ring of `sides` boards that slope at
+/// `slope` and are cut at both ends as `as_set` (board_cut's signs): the whole turn between its
+/// faces, the wedge and the twist of saw/test_ring.h together; NaN where the ring does not go
+/// together on the bench.
+double ring_opening(const board_cut& as_set, int sides, double slope, bool mitered);
 
 /// `c` as the saw's dials set it, with the error their rounding leaves, in `c`'s flat terms.
 board_cut as_set(const board_cut& c, const placed_cut& placed);

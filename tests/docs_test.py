@@ -21,7 +21,7 @@ from programs import read_programs
 SOURCE = sys.argv[1]
 PROGRAMS = read_programs(sys.argv[2])
 SAWANGLES, SAWCUTS, SAWCHART = PROGRAMS["sawangles"], PROGRAMS["sawcuts"], PROGRAMS["sawchart"]
-SAWCORNER, SAWRINGS = PROGRAMS["sawcorner"], PROGRAMS["sawrings"]
+SAWCORNER, SAWRINGS, SAWFIX = PROGRAMS["sawcorner"], PROGRAMS["sawrings"], PROGRAMS["sawfix"]
 failures = []
 
 
@@ -139,6 +139,16 @@ outputs = [
     run(SAWRINGS, args=["--units", "in", "--outer", "6", "--inner", "4", "--thickness", "3/4"]),
     run(SAWRINGS, args=["examples/rings/bowl.rings"]),
     run(SAWRINGS, args=["examples/rings/bowl.profile", "--format", "csv"]),
+    run(SAWFIX, args=["--sides", "6", "--slope", "80", "--tilt", "29.5", "--ring-gap", "1.2",
+                      "--open", "outside"]),
+    run(SAWFIX, args=["--sides", "8", "--slope", "90", "--tilt", "22.5", "--ring-gap-length", "0.05",
+                      "--open", "inside", "--thickness", "3/4", "--units", "in", "--decimals", "3"]),
+    run(SAWFIX, args=["--sides", "6", "--slope", "80", "--joint", "butted", "--tilt", "31",
+                      "--gap-top", "0.3", "--gap-bottom", "0.6", "--open", "outside",
+                      "--thickness", "19", "--width-along-slope", "100"]),
+    run(SAWFIX, args=["--crown", "38", "--projection", "70", "--gap-ceiling", "1.5"]),
+    run(SAWFIX, args=["--sides", "6", "--slope", "80", "--tilt", "29.5", "--ring-gap", "1.2",
+                      "--open", "outside", "--format", "csv"]),
 ]
 # A saw file with a reach past a quarter turn on its third line, as the texts show its refusal.
 with tempfile.TemporaryDirectory() as folder:

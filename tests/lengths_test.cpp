@@ -10,7 +10,7 @@
 namespace {
 
 // The defaults are one planter in every unit, each within a sixteenth of an inch of it in
-// inches; the limit is about 100 m in every unit.
+// inches, and one feeler gauge; the limit is about 100 m in every unit.
 TEST(Lengths, EveryUnitOffersTheSamePlanter) {
   const form_lengths planter = length_units[0].defaults;
   for (const length_unit& unit : length_units) {
@@ -22,6 +22,7 @@ TEST(Lengths, EveryUnitOffersTheSamePlanter) {
         << unit.name;
     EXPECT_NEAR(unit.defaults.kerf * mm_per, planter.kerf, unit.fractions ? 0.2 : 1e-9)
         << unit.name;
+    EXPECT_NEAR(unit.defaults.feeler * mm_per, 0.05, unit.fractions ? 0.001 : 1e-12) << unit.name;
     EXPECT_NEAR(unit.longest * mm_per, 100'000, 2'000) << unit.name;
   }
 }

@@ -254,6 +254,122 @@ TEST(OneReading, APlansListItemByItem) {
   EXPECT_EQ(refusal(rectangle(many), "slope"), "Slope: at most 16 slopes");
 }
 
+/// The settings of the page's results as sawfix's CSV writes them: a line for each table, its
+/// name and its rows' cells in order (what it was cut at, what to set now, the error).
+std::string settings_csv(const std::string& json) {
+  std::string csv = "setting,cut_at,set_now,saw_error\r\n";
+  const std::string table = "{\"key\":\"setting\",";
+  for (std::size_t at = json.find(table); at != std::string::npos; at = json.find(table, at + 1)) {
+    const std::size_t end = json.find("]]}]", at);
+    const std::string one = json.substr(at, end - at + 4);
+    csv += member(one, "name");
+    for (std::size_t cell = one.find("\"cells\":[[\""); cell != std::string::npos;
+         cell = one.find("\"cells\":[[\"", cell + 1))
+      csv.append(",").append(one, cell + 11, one.find('"', cell + 11) - cell - 11);
+    csv += "\r\n";
+  }
+  return csv;
+}
+
+/// The page's first note, the finding; "" where there is none.
+std::string finding(const std::string& json) {
+  const std::size_t at = json.find("\"notes\":[\"");
+  return at == std::string::npos ? "" : member("\"note\":" + json.substr(at + 9), "note");
+}
+
+/// sawfix's finding as its text says it: the paragraph after the measures, its lines joined.
+std::string finding(const program_result& r) {
+  std::size_t at = r.out.find("\n\n", r.out.find(" = ")) + 2;
+  std::string line = r.out.substr(at, r.out.find("\n\n", at) - at);
+  for (char& c : line)
+    if (c == '\n') c = ' ';
+  return line;
+}
+
+/// The entries of built-in saw `name` as the page starts a saw from it: each saw field's own
+/// entry for it, from the page's tables of fields.
+std::vector<std::pair<std::string, std::string>> built_in(const std::string& name) {
+  const std::string tables = saw_field_tables();
+  const std::size_t view = tables.find("\"saw\":[");
+  const std::size_t end = tables.find("}}]", view);  // a field's built-in entries close it
+  std::vector<std::pair<std::string, std::string>> saw;
+  for (std::size_t at = tables.find("{\"name\":", view); at < end;
+       at = tables.find("{\"name\":", at + 1)) {
+    const std::size_t entries = tables.find("\"built_in\":{", at) + 11;
+    saw.push_back({member(tables.substr(at), "name"), member(tables.substr(entries), name)});
+  }
+  return saw;
+}
+
+/// The page's entries for sawfix's arguments: each option's name and value, the view's first.
+std::vector<std::pair<std::string, std::string>> test_cut(const std::vector<std::string>& args) {
+  std::vector<std::pair<std::string, std::string>> given = {{"view", "fix"}};
+  for (std::size_t i = 0; i + 1 < args.size(); i += 2)
+    given.push_back({args[i].substr(2), args[i + 1]});
+  return given;
+}
+
+// The test cut: the manual's examples, on the page and in sawfix, give the same settings and
+// the same finding; a reading left empty on the page is sawfix's option left out; what sawfix
+// refuses, the page refuses beside the field or, for the test as a whole, beside the form.
+TEST(PageApi, TheTestCutIsSawfixs) {
+  const std::vector<std::string> examples[] = {
+      {"--sides", "6", "--slope", "80", "--tilt", "29.5", "--ring-gap", "1.2", "--open", "outside"},
+      {"--sides", "8", "--slope", "90", "--tilt", "22.5", "--ring-gap-length", "0.05", "--open",
+       "inside", "--thickness", "3/4", "--units", "in", "--decimals", "3"},
+      {"--sides", "6", "--slope", "80", "--joint", "butted", "--tilt", "31", "--gap-top", "0.3",
+       "--gap-bottom", "0.6", "--open", "outside", "--thickness", "19", "--width-along-slope",
+       "100"},
+      {"--crown", "38", "--projection", "70", "--gap-ceiling", "1.5"},
+  };
+  // Each also on the built-in saw of its kind, its fields as the page fills them from it.
+  for (const auto& args : examples)
+    for (const char* saw : {"", "table-saw", "miter-saw"}) {
+      const bool crown = args[0] == "--crown";
+      if (*saw != '\0' && crown != (std::strcmp(saw, "miter-saw") == 0)) continue;
+      std::vector<std::string> on_saw = args;
+      auto entries = test_cut(args);
+      if (*saw != '\0') {
+        on_saw.insert(on_saw.end(), {"--saw", saw});
+        for (const auto& field : built_in(saw)) entries.push_back(field);
+      }
+      std::vector<std::string> as_csv = on_saw;
+      as_csv.insert(as_csv.end(), {"--format", "csv"});
+      const program_result csv = command(SAWFIX_PATH, as_csv);
+      ASSERT_EQ(csv.status, 0) << args[1] << saw << csv.err;
+      const std::string json = page(entries);
+      EXPECT_EQ(settings_csv(json), csv.out) << args[1] << saw;
+      EXPECT_EQ(finding(json), finding(command(SAWFIX_PATH, on_saw))) << args[1] << saw;
+    }
+  // The readings left empty, as the page sends a field it leaves so.
+  auto empty = test_cut(examples[0]);
+  empty.push_back({"gauge", ""});
+  EXPECT_EQ(page(empty), page(test_cut(examples[0])));
+  auto crown = test_cut(examples[3]);
+  for (const char* name : {"miter", "bevel", "gap-wall"}) crown.push_back({name, ""});
+  EXPECT_EQ(page(crown), page(test_cut(examples[3])));
+
+  const std::pair<std::vector<std::string>, const char*> refused[] = {
+      {{"--crown", "38", "--projection", "70", "--gap-ceiling", "1", "--gap-wall", "1"}, "fix"},
+      {{"--sides", "6", "--slope", "80", "--tilt", "29.5", "--gap-top", "0.3", "--gap-bottom",
+        "0.6", "--open", "outside", "--thickness", "19", "--width-along-slope", "100"},
+       "fix"},  // a mitered ring does not show its gauge
+      {{"--sides", "2", "--slope", "80", "--tilt", "29.5", "--ring-gap", "1.2", "--open",
+        "outside"},
+       "sides"},
+      {{"--sides", "6", "--slope", "80", "--tilt", "", "--ring-gap", "1.2", "--open", "outside"},
+       "tilt"},
+      {{"--crown", "38", "--gap-ceiling", "1.5"}, "projection"},
+  };
+  for (const auto& [args, field] : refused) {
+    const program_result r = command(SAWFIX_PATH, args);
+    std::string prefix = "sawfix: ";  // and where it refuses an option's entry, the option
+    if (std::strcmp(field, "fix") != 0) prefix.append("--").append(field).append(": ");
+    EXPECT_NE(r.status, 0) << args[1];
+    EXPECT_EQ(refusal(page(test_cut(args)), field), said(r, prefix)) << args[1];
+  }
+}
+
 // Entries of any length, one view after another: every result a whole JSON text, and a long
 // refused entry never spoils the next view.
 TEST(PageApi, EntriesOfAnyLengthLeaveTheNextViewWhole) {

@@ -98,9 +98,15 @@ TEST(Placing, EachSawMakesEachCutItsWay) {
   }
 }
 
-// The manual's law: a tilt 0.1 off opens the last joint of six mitered sides 1.18 degrees at a
-// slope of 80, 0.79 at 45 and 0.41 at 22.5, 1.2 upright; a gauge 0.1 off opens a flat frame's
-// last joint 0.8 for four sides, and an upright box's not at all.
+// The rounding's error round a test ring as it goes together on the bench (saw/test_ring.h). The
+// manual's law: a tilt 0.1 off opens the last joint of six mitered sides 1.18 degrees at a slope
+// of 80, 0.79 at 45 and 0.41 at 22.5, 1.2 upright; a gauge 0.1 off opens a flat frame's last
+// joint 0.8 for four sides, and an upright box's not at all. Each corner's turn about the
+// vertical alone, the law that these figures follow, leaves out the rest: a butted joint's face
+// slopes, and the turn about its normal that levels the next board turns the ring about the
+// vertical too (six sides at 80 open 0.5852, not 0.5879; at 45, 0.3763, not 0.3928); an odd count
+// of mitered sides leaves the last board rolled on its edge against the first (three at 60 open
+// 0.4209, not 0.3928).
 TEST(Placing, TheRoundingsErrorRoundARing) {
   const struct {
     int sides;
@@ -111,12 +117,13 @@ TEST(Placing, TheRoundingsErrorRoundARing) {
       {6, 80, 0, 0.1, true, 1.1759},   {6, 45, 0, 0.1, true, 0.7856},
       {6, 22.5, 0, 0.1, true, 0.4052}, {6, 90, 0, 0.1, true, 1.2},
       {4, 1e-9, 0.1, 0, true, 0.8},    {4, 90, 0.1, 0, true, 0.0003},
-      {6, 80, 0, 0.1, false, 0.5879},  // butted: one cut makes each joint, about the same line
+      {6, 80, 0, 0.1, false, 0.5852},  // butted: one cut makes each joint
+      {6, 45, 0, 0.1, false, 0.3763},  {3, 60, 0, 0.1, true, 0.4209},
   };
   for (const auto& r : rings) {
     const board_cut exact = r.mitered ? mitered(r.sides, r.slope) : butted(r.sides, r.slope);
     const board_cut off{exact.miter_gauge + r.gauge_off, exact.tilt + r.tilt_off};
-    EXPECT_NEAR(ring_opening(exact, off, r.sides, r.slope, r.mitered), r.opening, 5e-5)
+    EXPECT_NEAR(ring_opening(off, r.sides, r.slope, r.mitered), r.opening, 5e-5)
         << r.sides << " at " << r.slope;
   }
 }

@@ -23,6 +23,7 @@
 #include "front/corner.h"
 #include "front/cuts.h"
 #include "front/field.h"
+#include "front/fix.h"
 #include "front/on_saw.h"
 #include "front/rings.h"
 #include "front/rows.h"
@@ -358,6 +359,29 @@ void corner_view(view_output& out, const entries& e) {
   show(out, *shown);
 }
 
+/// The test cut, as sawfix reads its options and answers them, on the user's saw where it is in
+/// use. A reading left empty is one not given, as the command takes an option left out: the
+/// form's own gauge, the crown table's miter and bevel, a crown joint's closed edge. What no
+/// error explains, or a test that the saw cannot cut, stands beside the form ("fix").
+void fix_view(view_output& out, const entries& e) {
+  static named_machine saw;
+  bool on_a_saw = false;
+  if (!saw_of(out, e, saw, on_a_saw)) return;
+  entries asked{};
+  for (int i = 0; i < e.count; ++i) {
+    const field* f = field_named(fix_fields, e.list[i].name);
+    if (f == nullptr || !e.list[i].text.empty() || !fix_field_optional(*f))
+      asked.list[asked.count++] = e.list[i];
+  }
+  static fix_entries test;
+  if (!read_fix(asked, test, out.refused)) return;
+  const auto shown = std::make_unique<results>();  // some 50 KB of rows
+  message cannot{};
+  if (!fix_results(test, on_a_saw ? &saw : nullptr, *shown, cannot))
+    return refuse_entry(out.refused, "fix", true, cannot);
+  show(out, *shown);
+}
+
 /// The name a pasted ring file goes by in its refusals: "rings:3: ...".
 constexpr char pasted_rings[] = "rings";
 
@@ -523,14 +547,18 @@ const view views[] = {
     {"crown", corner_fields, field_group::crown, corner_view},
     {"rings", rings_fields, field_group::both, rings_view, rings_page_fields},
     {"saw", saw_fields, field_group::both, saw_view},
+    {"fix", fix_fields, field_group::both, fix_view},
 };
 
-/// Whether the page shows field `f` of view `v`: the decimals and the format are the
-/// commands'; the page's chart is the SVG page of a chart of forms.
+/// Whether the page shows field `f` of view `v`: a view of both groups shows every field; the
+/// decimals and the format are the commands', but for the chart's and the test cut's decimals;
+/// the page's chart is the SVG page of a chart of forms.
 bool shown_on_page(const view& v, const field& f) {
-  if (f.group != v.group && f.group != field_group::both) return false;
+  if (v.group != field_group::both && f.group != v.group && f.group != field_group::both)
+    return false;
+  const bool own_decimals = std::strcmp(v.name, "chart") == 0 || std::strcmp(v.name, "fix") == 0;
   return std::strcmp(f.name, "format") != 0 &&
-         !(std::strcmp(f.name, "decimals") == 0 && std::strcmp(v.name, "chart") != 0);
+         !(std::strcmp(f.name, "decimals") == 0 && !own_decimals);
 }
 
 void write_errors(std::FILE* out, const refusals& refused) {

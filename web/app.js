@@ -61,7 +61,7 @@ function section(view) { return document.querySelector(`[data-view="${view}"]`);
 
 /// The fields that the view sends: those its choices and its ways leave.
 function fields(view) {
-  return [...section(view).querySelectorAll(':is(input, textarea)[name]:not([data-choice], [data-ways], :disabled)')];
+  return [...section(view).querySelectorAll(':is(input, textarea)[name]:not([data-choice], :disabled)')];
 }
 
 /// The named inputs of a part of a view, or the part itself where it is one.
@@ -70,20 +70,19 @@ function inputsOf(part) {
 }
 
 /// Of fields that give one measure two ways (a plan angle or a number of sides), as the command
-/// takes one of them: the chosen way's fields are shown and sent, the other's hidden. Of a
-/// view's ways (a cut list's plans, one ring or a ring file), the chosen one's fields likewise.
+/// takes one of them: the chosen way's fields are shown and sent, the other's hidden. A way names
+/// its fields by their ids within the view, and ways may share fields (a test ring's, for each
+/// of its measurements; the cut list's units for every plan): a field is shown where a chosen way
+/// has it. Of a view's ways (a cut list's plans, one ring or a ring file), likewise.
 function choose(view) {
-  for (const choice of section(view).querySelectorAll('[data-choice]')) {
-    for (const name of choice.value.split(' ')) {
-      const field = section(view).querySelector(`[name="${name}"]`);
-      field.disabled = !choice.checked;
-      field.closest('.field').hidden = !choice.checked;
-    }
-  }
-  const way = section(view).querySelector('[data-ways]:checked')?.value;
-  for (const part of section(view).querySelectorAll('[data-way]')) {
-    part.hidden = part.dataset.way !== way;
-    for (const input of inputsOf(part)) input.disabled = part.hidden;
+  const choices = [...section(view).querySelectorAll('[data-choice]')];
+  const keys = (choice) => choice.value.split(' ');
+  const chosen = new Set(choices.filter((choice) => choice.checked).flatMap(keys));
+  for (const key of new Set(choices.flatMap(keys))) {
+    const input = document.getElementById(`${view}-${key}`);
+    const part = input.closest('.field') ?? input;
+    part.hidden = !chosen.has(key);
+    for (const named of inputsOf(part)) named.disabled = part.hidden;
   }
 }
 
@@ -100,26 +99,25 @@ function queryEntries(search) {
   return entries;
 }
 
-/// Whether the query names a field of way `way` of a view that is the way's own: its hidden
-/// entry with the value it gives (plan=rectangle), or another that no other way has.
-function ownedBy(view, way, params, input) {
-  if (input.type === 'hidden') return params.get(input.name)?.text === input.value;
-  const others = [...section(view).querySelectorAll(`[data-way]:not([data-way="${way}"])`)].flatMap(inputsOf);
-  return params.has(input.name) && !others.some((other) => other.name === input.name);
-}
-
-/// Checks the radio that the query picks, by its value (a bevel), for a choice by its fields'
-/// names, for a way by a field of its own, and the default of a group that it picks none of.
+/// Checks the radio that the query picks, by its value (a bevel) or for a choice by its
+/// fields: the way of which the query names the most fields of its own, that no other way of
+/// its choice has or, hidden, whose value it gives (plan=rectangle); and the default of a group
+/// that it picks none of.
 function pickRadios(view, params) {
   const radios = [...section(view).querySelectorAll('input[type="radio"]')];
-  const own = (way) => [...section(view).querySelectorAll(`[data-way="${way}"]`)].flatMap(inputsOf);
-  const picked = (radio) => {
-    if ('choice' in radio.dataset) return radio.value.split(' ').some((name) => params.has(name));
-    if ('ways' in radio.dataset) return own(radio.value).some((input) => ownedBy(view, radio.value, params, input));
-    return params.get(radio.name)?.text === radio.value;
-  };
   for (const radio of radios) radio.checked = radio.defaultChecked;
-  for (const radio of radios) if (picked(radio)) radio.checked = true;
+  for (const radio of radios) if (!('choice' in radio.dataset) && params.get(radio.name)?.text === radio.value) radio.checked = true;
+  for (const name of new Set(radios.filter((radio) => 'choice' in radio.dataset).map((radio) => radio.name))) {
+    const ways = radios.filter((radio) => radio.name === name);
+    const inputs = ways.map((way) => way.value.split(' ').map((key) => document.getElementById(`${view}-${key}`)));
+    // A field's name: its input's, a choice's radios' or a pair's.
+    const nameOf = (part) => inputsOf(part)[0].name;
+    const own = (part, i) => (part.type === 'hidden' ? params.get(part.name)?.text === part.value
+      : params.has(nameOf(part)) && !inputs.some((other, k) => k !== i && other.some((o) => nameOf(o) === nameOf(part))));
+    const named = inputs.map((list, i) => list.filter((input) => own(input, i)).length);
+    const most = Math.max(...named);
+    if (most > 0) ways[named.indexOf(most)].checked = true;
+  }
 }
 
 /// The view the query names, else the first.
@@ -469,6 +467,43 @@ function showSaw(answer) {
   markFirstResult();
 }
 
+/// The test cut's results (sawfix) as its text lays them out: what the test shows first, then a
+/// row for each setting with what it was cut at, what to set now and the saw's error, the other
+/// notes, and the measures it took, which the fields show, last.
+function showTestCut(results, answer, saw) {
+  const [finding, ...notes] = answer.notes;
+  const paragraph = (className, text) => Object.assign(document.createElement('p'), { className, textContent: text });
+  const found = paragraph('finding', finding);
+  found.dataset.value = 'finding';
+  const table = document.createElement('table');
+  table.className = 'settings-fix';
+  const heading = (scope, text) => Object.assign(document.createElement('th'), { scope, textContent: text });
+  table.createTHead().insertRow().append(document.createElement('td'),
+    ...answer.tables[0].rows.map((row) => heading('col', row.label)));
+  const body = table.createTBody();
+  for (const setting of answer.tables) {
+    const line = body.insertRow();
+    line.append(heading('row', setting.caption));
+    for (const row of setting.rows) {
+      const cell = line.insertCell();
+      cell.dataset.setting = setting.name;
+      const value = Object.assign(document.createElement('output'), { textContent: row.cells[0][0] });
+      value.dataset.value = row.names[0];
+      cell.append(value);
+      if (row.unit) cell.append(Object.assign(document.createElement('span'), { className: 'unit', textContent: ` ${row.unit}` }));
+    }
+  }
+  const card = Object.assign(document.createElement('div'), { className: 'result' });
+  card.append(table);
+  const measures = paragraph('measures', answer.measures.trimEnd());
+  measures.dataset.value = 'measures';
+  results.replaceChildren(found, card, ...notes.map((note) => paragraph('note', note)), measures);
+  if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
+  const setNow = answer.tables.map((setting) => `${setting.caption} ${setting.rows.find((row) => row.names[0] === 'set_now').cells[0][0]}`);
+  status.textContent = `${finding} Set now: ${setNow.join('; ')}.`;
+  markFirstResult();
+}
+
 /// Works out the view from its fields and shows the results, or the messages and none.
 function compute(view) {
   const results = section(view).querySelector('[data-results]');
@@ -485,6 +520,7 @@ function compute(view) {
     status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
     return;
   }
+  if (view === 'fix') return showTestCut(results, answer, saw);
   // The settings first; the measures they were worked out from, which the fields show, last.
   const tables = [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')];
   results.replaceChildren(...answer.values.map(settingCard), ...answer.groups.map(groupCard), ...tables.map(resultTable));
@@ -558,8 +594,6 @@ for (const button of document.querySelectorAll('[data-start-from]')) {
 }
 for (const button of document.querySelectorAll('[data-print]')) button.addEventListener('click', () => window.print());
 for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIndex = -1;
-// A measure is typed as the user means it: no completions, no spelling.
-for (const field of document.querySelectorAll('.fields :is(input, textarea)')) Object.assign(field, { autocomplete: 'off', spellcheck: false });
 for (const form of document.querySelectorAll('form.fields')) {
   form.addEventListener('input', onInput);
   form.addEventListener('change', onChange);

@@ -327,7 +327,7 @@ function refusalOf(printed, labels = {}) {
   const label = Object.keys(labels).find((l) => message.startsWith(`${l}: `));
   const beside = option ? [option]
     : { sawcorner: ['corner'], sawchart: ['sides', 'slopes'], sawcuts: [label ? labels[label] : 'form'],
-      sawrings: [message.startsWith('rings:') ? 'file' : 'rings'] }[program];
+      sawrings: [message.startsWith('rings:') ? 'file' : 'rings'], sawfix: ['fix'] }[program];
   return Object.fromEntries(beside.map((field) => [field, message]));
 }
 
@@ -349,7 +349,7 @@ async function shownRefusal(page) {
 async function expectRefusal(page, expected, what) {
   const shown = await shownRefusal(page);
   assert.deepEqual(shown.errors, expected, what);
-  const fields = Object.keys(expected).filter((name) => !['form', 'corner', 'rings'].includes(name));
+  const fields = Object.keys(expected).filter((name) => !['form', 'corner', 'rings', 'fix'].includes(name));
   assert.deepEqual(shown.invalid, fields.sort(), what);
   assert.equal(shown.results, 0, what);
   assert.doesNotMatch(shown.text, /NaN/, what);
@@ -376,8 +376,8 @@ function sawcutsAnswers(entries) {
 /// file chosen as the entries ask.
 async function fillView(page, view, entries) {
   await visit(page, ['cuts', 'rings'].includes(view) ? `?view=${view}&units=mm` : `?view=${view}`);
-  if (entries.plan) await page.check(`#cuts-plan-${entries.plan}`);
-  if ('file' in entries) await page.check('#rings-from-file');
+  if (entries.plan) await page.check(`#cuts-by-${entries.plan}-plan`);
+  if ('file' in entries) await page.check('#rings-by-file-file');
   if (entries.open) await page.check('#cuts-sides-open');
   if ('sides' in entries && view === 'corner') await page.check('#corner-by-sides');
   if (('projection' in entries || 'drop' in entries) && view === 'crown') await page.check('#crown-by-projection');
@@ -922,7 +922,7 @@ describe('My saw', () => {
 
   test('kept but not in use, or never given, leaves every view as it is without one', async () => {
     const views = ['?view=settings', '?view=cuts', '?view=chart', '?view=corner', '?view=crown&crown=38', '?view=rings',
-      '?view=cuts&plan=rectangle&length=400&width=250'];
+      '?view=cuts&plan=rectangle&length=400&width=250', '?view=fix'];
     /// A view's results and messages, its chart's object address aside, and its address.
     const shownView = async (page) => ({
       html: await page.$eval(current, (view) => view.innerHTML.replace(/blob:[^"]+/g, 'blob:')),
@@ -945,6 +945,133 @@ describe('My saw', () => {
 });
 
 // ---------------------------------------------------------------------------------------------
+// The test cut.
+
+/// Types sawfix's arguments into the Test cut view as it opens: the measurement chosen by the
+/// option that names it, each option's value in its field or its word's radio, and sawfix's
+/// units where they give none (the page keeps the units last typed); the saw, where they name a
+/// built-in one, started from it in My saw and put in use.
+async function fillTestCut(page, args) {
+  const given = { units: 'mm', ...Object.fromEntries(args.flatMap((arg, i) => (arg.startsWith('--') ? [[arg.slice(2), args[i + 1]]] : []))) };
+  if (given.saw) {
+    await visit(page, '?view=saw');
+    await page.click(`[data-start-from="${given.saw}"]`);
+    await page.setChecked('#use-saw', true);
+  }
+  await visit(page, '?view=fix');
+  await page.check(`#fix-by-${['ring-gap', 'ring-gap-length', 'gap-top', 'crown'].find((name) => name in given)}`);
+  for (const [name, value] of Object.entries(given)) {
+    if (['joint', 'open'].includes(name)) await page.check(`#fix-${name}-${value}`);
+    else if (name !== 'saw' && await page.isEnabled(`#fix-${name}`)) await page.fill(`#fix-${name}`, value);
+  }
+}
+
+/// The test cut as the page shows it is sawfix's for `args`: each setting's cells by the CSV's
+/// names; the table, row by row, as the text lays it out; the finding, every other note and the
+/// measures as the text's paragraphs; and the saw, as the text's first line names it.
+async function expectTestCut(page, args) {
+  const what = `sawfix ${args.join(' ')}`;
+  const csv = run(programs.sawfix, [...args, '--format', 'csv']);
+  assert.equal(csv.status, 0, `${what}: ${csv.stderr}`);
+  const [header, ...rows] = csv.stdout.trimEnd().split('\r\n').map((line) => line.split(','));
+  const printed = Object.fromEntries(rows.flatMap(([setting, ...cells]) => cells.map((cell, i) => [`${setting}/${header[i + 1]}`, cell])));
+  const shown = await page.$$eval(`${current} td[data-setting] [data-value]`, (list) => Object.fromEntries(
+    list.map((e) => [`${e.closest('td').dataset.setting}/${e.dataset.value}`, e.textContent])));
+  assert.deepEqual(shown, printed, what);
+
+  const text = run(programs.sawfix, args).stdout.trimEnd().split('\n\n');
+  const saw = args.includes('--saw') ? text.shift() : null;
+  const [, measures, finding, table, ...notes] = text;
+  const joined = (paragraph) => paragraph.replace(/\n/g, ' ');
+  assert.equal(await page.textContent(`${current} [data-value="finding"]`), joined(finding), what);
+  assert.deepEqual(await page.$$eval(`${current} table tr`, (list) => list.map((tr) =>
+    [...tr.querySelectorAll('th, td')].map((cell) => cell.textContent).filter(Boolean))),
+  table.split('\n').map((line) => line.trim().split(/ {2,}/)), what);
+  assert.deepEqual(await page.$$eval(`${current} [data-results] p.note`, (list) => list.map((e) => e.textContent)),
+    notes.map(joined), what);
+  assert.equal(await page.textContent(`${current} [data-value="measures"]`), measures, what);
+  assert.equal(saw && sawWords(await page.textContent(`${current} .saw-line`)), saw && sawWords(saw), what);
+}
+
+describe('The test cut', () => {
+  // The manual's four examples, and each on the built-in saw of its kind.
+  const examples = [
+    ['--sides', '6', '--slope', '80', '--tilt', '29.5', '--ring-gap', '1.2', '--open', 'outside'],
+    ['--sides', '8', '--slope', '90', '--tilt', '22.5', '--ring-gap-length', '0.05', '--open', 'inside',
+      '--thickness', '3/4', '--units', 'in', '--decimals', '3'],
+    ['--sides', '6', '--slope', '80', '--joint', 'butted', '--tilt', '31', '--gap-top', '0.3', '--gap-bottom', '0.6',
+      '--open', 'outside', '--thickness', '19', '--width-along-slope', '100'],
+    ['--crown', '38', '--projection', '70', '--gap-ceiling', '1.5'],
+  ];
+
+  test('is sawfix\'s for the manual\'s examples, on no saw and on the built-in saws', async () => {
+    const { page, context, failures } = await open('?view=fix');
+    // It opens on the first.
+    await expectTestCut(page, examples[0]);
+    for (const args of examples) {
+      await fillTestCut(page, args);
+      await expectTestCut(page, args);
+    }
+    for (const args of examples) {
+      const onSaw = [...args, '--saw', args[0] === '--crown' ? 'miter-saw' : 'table-saw'];
+      await fillTestCut(page, onSaw);
+      await expectTestCut(page, onSaw);
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('refuses as sawfix refuses: an entry beside its field, a test that no error explains beside the form', async () => {
+    const refused = [
+      ['--crown', '38', '--projection', '70', '--gap-ceiling', '1', '--gap-wall', '1'],  // both edges open
+      ['--sides', '6', '--slope', '80', '--tilt', '29.5', '--gap-top', '0.3', '--gap-bottom', '0.6', '--open', 'outside',
+        '--thickness', '19', '--width-along-slope', '100'],  // a mitered ring shows no gauge
+      ['--sides', '6', '--slope', '80', '--tilt', '29.5', '--ring-gap', '30', '--open', 'outside'],  // wider than a tilt opens
+      ['--sides', '2', '--slope', '80', '--tilt', '29.5', '--ring-gap', '1.2', '--open', 'outside'],
+      ['--sides', '6', '--slope', '80', '--tilt', '', '--ring-gap', '1.2', '--open', 'outside'],
+      ['--crown', '38', '--projection', '70', '--gap-wall', '1', '--saw', 'table-saw'],  // crown on a table saw
+    ];
+    const { page, context, failures } = await open('?view=fix');
+    for (const args of refused) {
+      await fillTestCut(page, args);
+      const printed = run(programs.sawfix, args);
+      assert.notEqual(printed.status, 0, args.join(' '));
+      await expectRefusal(page, refusalOf(printed), `sawfix ${args.join(' ')}`);
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('shows and sends the fields of the measurement chosen, as sawfix takes them', async () => {
+    const { page, context } = await open('?view=fix');
+    // What each measurement shows and puts in the address: sawfix's options for it, with the
+    // fields it needs, the readings it may leave out and the defaults it takes.
+    const ring = ['sides', 'slope', 'joint', 'tilt', 'gauge', 'open'];
+    const measurements = {
+      'ring-gap': [...ring, 'ring-gap'],
+      'ring-gap-length': [...ring, 'ring-gap-length', 'thickness', 'units', 'feeler'],
+      'gap-top': [...ring, 'gap-top', 'gap-bottom', 'thickness', 'width-along-slope', 'units', 'feeler'],
+      crown: ['crown', 'angle', 'miter', 'bevel', 'projection', 'gap-ceiling', 'gap-wall', 'units', 'feeler'],
+    };
+    for (const [measurement, names] of Object.entries(measurements)) {
+      await page.check(`#fix-by-${measurement}`);
+      const expected = [...names, 'decimals'].sort();
+      const visible = await page.$$eval('[data-view="fix"] form .field:not([hidden]) input:not([data-choice])',
+        (list) => [...new Set(list.map((i) => i.name))].sort());
+      assert.deepEqual(visible, expected, measurement);
+      await page.waitForURL((url) => [...url.searchParams.keys()].filter((k) => k !== 'view').sort().join() === expected.join());
+      // The address reopens the same measurement and fields.
+      const address = page.url();
+      await page.goto(address);
+      await page.waitForFunction(() => document.getElementById('status').textContent !== '');
+      assert.equal(await page.isChecked(`#fix-by-${measurement}`), true, measurement);
+      assert.equal(page.url(), address, measurement);
+    }
+    await context.close();
+  });
+});
+
+// ---------------------------------------------------------------------------------------------
 // On a phone, the first answer on the first screen.
 
 test('on a phone, each view\'s first setting is on the first screen, with my saw in use or not', async (t) => {
@@ -953,7 +1080,7 @@ test('on a phone, each view\'s first setting is on the first screen, with my saw
     ['settings', '[data-results] [data-value]', 0], ['cuts', '[data-results] table [data-value]', 0],
     ['chart', '[data-chart]', 100], ['corner', '[data-results] td [data-value]', 0],
     ['crown', '[data-results] td [data-value]', 0], ['rings', '[data-results] td [data-value]', 0],
-    ['saw', '[data-results] [data-saw]', 0],
+    ['saw', '[data-results] [data-saw]', 0], ['fix', '[data-results] [data-value="finding"]', 0],
   ];
   const boxes = [];
   for (const inUse of [false, true]) {
@@ -1043,14 +1170,14 @@ describe('Addresses', () => {
     const { page, context } = await open();
     await page.goto(`${server.origin}/?view=cuts&plan=rectangle&length=400&width=250&slope=75,60&height=200`);
     await page.waitForSelector('[data-board] [data-value]');
-    assert.equal(await page.isChecked('#cuts-plan-rectangle'), true);
+    assert.equal(await page.isChecked('#cuts-by-rectangle-plan'), true);
     assert.deepEqual([await page.inputValue('#cuts-rectangle-slope'), await page.inputValue('#cuts-rectangle-slope-b')], ['75', '60']);
     assert.equal(await page.isVisible('#cuts-regular-sides'), false);
     await expectPlan(page, ['--plan', 'rectangle', '--length', '400', '--width', '250', '--slope', '75,60', '--height', '200']);
     const file = '12, 100, 0, 19\n16, 150, 120, 19, walnut/maple\n';
     await page.goto(`${server.origin}/?view=rings&file=${encodeURIComponent(file)}&units=mm`);
     await page.waitForSelector('[data-part="cuts"] [data-value]');
-    assert.equal(await page.isChecked('#rings-from-file'), true);
+    assert.equal(await page.isChecked('#rings-by-file-file'), true);
     assert.equal(await page.inputValue('#rings-file-file'), file);
     await expectRings(page, { file }, folder);
     // Typed, each way's fields go into the address, and its own entry: a plan's name.
@@ -1168,13 +1295,14 @@ test('the keyboard alone chooses a corner\'s way, its boards\' slopes and the bl
 describe('Every view, light and dark, phone and desktop', () => {
   const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
     '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8',
-    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=saw', '?view=manual',
+    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=fix', '?view=saw', '?view=manual',
     '?view=cuts&units=in&plan=rectangle&length=24&width=10&slope=75,80&height=10&thickness=3/4,1&kerf=1/8',
     '?view=cuts&plan=sides&sides-lengths=300,600,300&corners=135,135&open=1&slope=80&height=250',
     '?view=rings&units=in&segments=16&outer=6&inner=4-3/4&thickness=3/4&wood=walnut/maple',
     `?view=rings&units=in&file=${encodeURIComponent(readFileSync(join(examples, 'bowl.rings'), 'utf8'))}`];
   // And with my saw in use: the line that names it, each setting on it, its rows in a table.
-  const onMySaw = ['?view=settings&sides=6&slope=22.5', '?view=corner&sides=6&slope=22.5'];
+  const onMySaw = ['?view=settings&sides=6&slope=22.5', '?view=corner&sides=6&slope=22.5',
+    '?view=fix&sides=6&slope=80&joint=butted&tilt=31&gap-top=0.3&gap-bottom=0.6&open=outside&thickness=19&width-along-slope=100'];
   const sizes = [phone, { width: 1280, height: 800 }];
   if (shots) mkdirSync(shots, { recursive: true });
   for (const colorScheme of ['light', 'dark']) {
