@@ -1,6 +1,8 @@
 // The page's budgets, measured in Debian's chromium on the loopback address:
-// - the bytes of everything the page loads, uncompressed: every file its service worker keeps,
-//   which is every file the page has (at most 200 KiB), and those of its first view;
+// - the bytes of everything the page loads, as its files hold them and with no compression of a
+//   host's: every file its service worker keeps, which is every file the page has (at most
+//   200 KiB; the module as the build gzipped it, whose size unzipped is said too), and those of
+//   its first view;
 // - the median, over 20 loads each in a fresh browser context (no cache, no service worker), of
 //   the time from navigation to the first result on the screen (the page's mark
 //   'first-result-shown'), beside the time a page of the same size with no script takes to
@@ -10,6 +12,7 @@
 // machine that runs other work besides wander by a fifth from one run to the next.
 import { mkdtempSync, readFileSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
+import { gunzipSync } from 'node:zlib';
 import { join } from 'node:path';
 
 import { launch, serve } from '../tests/web/harness.mjs';
@@ -94,6 +97,8 @@ const stillMs = median(stillLoads.map((l) => l.ms));
 const ratio = pageMs / stillMs;
 const kib = (bytes) => `${(bytes / 1024).toFixed(1)} KiB`;
 console.log(`every file of the page: ${kib(allBytes)} (${allBytes} bytes; budget ${kib(budgetBytes)})`);
+for (const name of cached.filter((file) => file.endsWith('.gz')))
+  console.log(`${name} unzipped: ${kib(gunzipSync(readFileSync(join(site, name))).length)}`);
 console.log(`loaded by the first view: ${kib(firstViewBytes)}`);
 console.log(`first result painted, median of ${loads} loads: ${pageMs.toFixed(1)} ms`);
 console.log(`a page of the same size with no script, its result painted: ${stillMs.toFixed(1)} ms`);

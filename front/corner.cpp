@@ -186,32 +186,10 @@ void store(corner_field::name name, const entry_value& v, corner_entries& out) {
 /// Takes an entry (or for a list the items given one by one) of field `name` into `value`.
 bool take_field(const entries& e, corner_field::name name, entry_value& value, refusals& refused) {
   const field& f = field_of(name);
-  bool taken = false;
-  entry_value item{};
-  for (int i = 0; i < e.count; ++i) {
-    const entry& given_entry = e.list[i];
-    if (given_entry.name != f.name) continue;
-    message why{};
-    if (!given_entry.item) {
-      if (!take_entry(f, given_entry.text, nullptr, value, why)) {
-        refuse_entry(refused, f.name, false, why);
-        return false;
-      }
-    } else {
-      if (!taken) value.count = 0;
-      field one = f;
-      one.form = shape::one;
-      if (!take_entry(one, given_entry.text, nullptr, item, why) || value.count == f.most_items) {
-        if (value.count == f.most_items)
-          why = said(f.label, "at most %d %s", f.most_items, f.items);
-        refuse_entry(refused, f.name, false, why);
-        return false;
-      }
-      value.numbers[value.count++] = item.numbers[0];
-    }
-    taken = true;
-  }
-  return taken;
+  message why{};
+  const taken t = take_given(f, e, nullptr, value, why);
+  if (t == taken::refused) refuse_entry(refused, f.name, false, why);
+  return t == taken::value;
 }
 
 }  // namespace

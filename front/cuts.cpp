@@ -69,43 +69,6 @@ void store_cuts_field(cuts_field::name name, const entry_value& v, form& f,
   }
 }
 
-bool read_cuts(const entries& given, form& f, const length_unit*& unit, refusals& refused) {
-  f = form{};
-  unit = nullptr;
-  for (int i = 0; i < cuts_field::count; ++i) {
-    const auto name = static_cast<cuts_field::name>(i);
-    const field& fd = cuts_fields[i];
-    // The lengths are read in the unit, so that a unit refused leaves them unread.
-    if (fd.in_units && unit == nullptr) break;
-    std::string_view text;
-    bool found = false;
-    for (int k = 0; k < given.count; ++k)
-      if (given.list[k].name == fd.name) text = given.list[k].text, found = true;
-    const default_text fallback = default_of(fd, unit);
-    entry_value value{};
-    message why{};
-    if (take_entry(fd, found ? text : fallback.text, unit, value, why))
-      store_cuts_field(name, value, f, unit);
-    else
-      refuse_entry(refused, fd.name, false, why);
-  }
-  if (refused.count > 0) return false;
-  // A form that no cut list makes: the entries together, beside none of them.
-  char fault[fault_size];
-  message why{};
-  if (const char* line = form_fault(f, *unit, fault)) {
-    std::snprintf(why.text, sizeof why.text, "%s", line);
-    refuse_entry(refused, "form", true, why);
-    return false;
-  }
-  if (const char* line = size_fault(cut_list_for(f), *unit, fault)) {
-    std::snprintf(why.text, sizeof why.text, "%s", line);
-    refuse_entry(refused, "form", true, why);
-    return false;
-  }
-  return true;
-}
-
 namespace {
 
 /// A setting's row, as sawangles prints it: in the text and on the page.
@@ -520,9 +483,11 @@ default_text plan_default(const field& f, const cuts_entries& out) {
   return default_of(f, out.unit);
 }
 
-bool take_plan_field(const field& f, std::string_view text, cuts_entries& out, message& why) {
-  entry_value v{};
-  if (!take_entry(f, text, out.unit, v, why)) return false;
+namespace {
+
+/// Stores the value `v` of field `f` of the plan named in `out`; false with why where a list does
+/// not fit the plan's boards.
+bool store_plan_field(const field& f, const entry_value& v, cuts_entries& out, message& why) {
   plan& p = out.shape;
   if (&f >= cuts_fields && &f < cuts_fields + cuts_field::count) {
     const auto name = static_cast<cuts_field::name>(&f - cuts_fields);
@@ -561,6 +526,13 @@ bool take_plan_field(const field& f, std::string_view text, cuts_entries& out, m
   return true;
 }
 
+}  // namespace
+
+bool take_plan_field(const field& f, std::string_view text, cuts_entries& out, message& why) {
+  entry_value v{};
+  return take_entry(f, text, out.unit, v, why) && store_plan_field(f, v, out, why);
+}
+
 bool read_plan_cuts(const entries& given, cuts_entries& out, refusals& refused) {
   if (!plan_named(given, out, refused)) return false;
   const field* fields[most_plan_fields];
@@ -569,9 +541,14 @@ bool read_plan_cuts(const entries& given, cuts_entries& out, refusals& refused) 
     const field& f = *fields[i];
     // The lengths are read in the unit, so that a unit refused leaves them unread.
     if (f.in_units && out.unit == nullptr) break;
-    const default_text fallback = plan_default(f, out);
+    // A list's items may come one by one, as the page's fields for boards A and B give them.
+    entry_value v{};
     message why{};
-    if (!take_plan_field(f, has(given, f.name) ? text_of(given, f.name) : fallback.text, out, why))
+    taken t = take_given(f, given, out.unit, v, why);
+    if (t == taken::none)
+      t = take_entry(f, plan_default(f, out).text, out.unit, v, why) ? taken::value
+                                                                     : taken::refused;
+    if (t == taken::refused || !store_plan_field(f, v, out, why))
       refuse_entry(refused, f.name, false, why);
   }
   if (refused.count > 0) return false;
@@ -612,11 +589,10 @@ constexpr const char* end_names[2] = {"left", "right"};
 constexpr const char* end_labels[2] = {"Left end", "Right end"};
 
 /// A plan's length: as the cut list shows it, the nearest 1/64 beside it in inches, which the
-/// CSV leaves out (its own decimals say it).
+/// CSV leaves out (its own decimals say it) and the page shows.
 row plan_length_row(const char* key, const char* label, double length, const length_unit& unit,
                     unsigned use = everywhere) {
   row r = length_row(key, label, length, unit);
-  r.aside_key = nullptr;
   r.use = use;
   return r;
 }
@@ -678,14 +654,23 @@ void where_it_stands(const cuts_entries& e, const plan_cut_list& c, int kind, ch
   append_text(text, size, " of the plan");
 }
 
+/// A new table of a plan's list, of one column until its columns are added, as add_table's.
+row_table& next_table(plan_rows& r, const char* key, const char* name) {
+  row_table& t = r.tables[r.table_count++];
+  t = row_table{};
+  t.key = key;
+  t.name = name;
+  t.column_key = "";
+  t.column_names[0] = t.column_labels[0] = "";
+  t.columns = 1;
+  return t;
+}
+
 void add_board(plan_rows& r, const cuts_entries& e, const plan_cut_list& c, int k,
                const named_machine* saw) {
   const plan_board& b = c.board[k];
   const length_unit& unit = *e.unit;
-  row_table& t = r.tables[r.table_count++];
-  t = row_table{};
-  t.key = "board";
-  t.name = letters[b.kind];
+  row_table& t = next_table(r, "board", letters[b.kind]);
   char where[96];
   where_it_stands(e, c, b.kind, where, sizeof where);
   std::snprintf(t.caption, sizeof t.caption, "Board %s, %d %s%s%s%s:", letters[b.kind], b.count,
@@ -732,10 +717,7 @@ void add_board(plan_rows& r, const cuts_entries& e, const plan_cut_list& c, int 
 
   // Each joint's ends: the corner there and its settings, as sawcorner gives them.
   for (int joint = 0; joint < 2; ++joint) {
-    row_table& ends = r.tables[r.table_count++];
-    ends = row_table{};
-    ends.key = "joint";
-    ends.name = joint_names[joint];
+    row_table& ends = next_table(r, "joint", joint_names[joint]);
     std::snprintf(ends.caption, sizeof ends.caption, "Board %s, %s", letters[b.kind],
                   joint == 0 ? "mitered corners, the outside faces meeting:"
                              : "butted corners, each board running past the next:");
@@ -792,10 +774,7 @@ void plan_results(const cuts_entries& e, const plan_cut_list& c, const named_mac
     if (c.board[k].count > 0) add_board(r, e, c, k, saw);
   for (int i = 0; i < c.planks; ++i) {
     const plan_plank& plank = c.plank[i];
-    row_table& t = r.tables[r.table_count++];
-    t = row_table{};
-    t.key = "plank";
-    t.name = plank_numbers[i];
+    row_table& t = next_table(r, "plank", plank_numbers[i]);
     char width[length_text_size], fraction[sixty_fourths_size];
     append_text(t.caption, sizeof t.caption, "Plank %d, %s %s", i + 1,
                 length_text(plank.blank_width, width) != nullptr ? width : "", e.unit->name);

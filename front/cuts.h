@@ -24,12 +24,6 @@ extern const field cuts_fields[cuts_field::count];
 void store_cuts_field(cuts_field::name name, const entry_value& value, form& f,
                       const length_unit*& unit);
 
-/// Reads all the entries at once, as the page gives them, each field's default where it is not
-/// given (an empty entry is refused, never taken for the default); then the form as a whole
-/// (boards too thick for it, a list too large for a shop), beside "form". True, or false with
-/// what was refused.
-bool read_cuts(const entries& given, form& f, const length_unit*& unit, refusals& refused);
-
 /// The form's cut list as rows: the measures taken, the settings (with those that cut the same
 /// plane on edge where a tilt is past the saw's reach), each board's sizes, and the boards for
 /// mitered and for butted corners. With the user's saw, each corner's cuts as it makes them,
@@ -94,8 +88,10 @@ bool take_plan_field(const field& f, std::string_view text, cuts_entries& out, m
 /// The text that field `f` is read from where the entries do not give it: its default.
 default_text plan_default(const field& f, const cuts_entries& out);
 
-/// Reads all the entries at once, as the page gives them (a field not given takes its
-/// default), then the plan as a whole (plan_list_fault): true, or false with what was refused.
+/// Reads all the entries at once, as the page gives them (a field not given takes its default;
+/// an empty entry is refused, never taken for the default; a list's items may come one by one,
+/// take_given), then the plan as a whole (plan_list_fault, beside "form"): true, or false with
+/// what was refused.
 bool read_plan_cuts(const entries& given, cuts_entries& out, refusals& refused);
 
 /// Why the entries' plan has no cut list, in one line, or nullptr: the regular form's

@@ -355,6 +355,33 @@ message said(const char* label, const char* format, ...) {
   return m;
 }
 
+taken take_given(const field& f, const entries& given, const length_unit* unit, entry_value& value,
+                 message& why) {
+  bool any = false;
+  for (int i = 0; i < given.count; ++i) {
+    const entry& e = given.list[i];
+    if (e.name != f.name) continue;
+    if (!e.item) {
+      if (!take_entry(f, e.text, unit, value, why)) return taken::refused;
+      any = true;
+      continue;
+    }
+    if (!any) value.count = 0;
+    any = true;
+    // An item is one value: in its own field a comma is a decimal comma, never a separator.
+    field one = f;
+    one.form = shape::one;
+    entry_value item{};
+    if (value.count == f.most_items) {
+      why = said(f.label, "at most %d %s", f.most_items, f.items);
+      return taken::refused;
+    }
+    if (!take_entry(one, e.text, unit, item, why)) return taken::refused;
+    value.numbers[value.count++] = item.numbers[0];
+  }
+  return any ? taken::value : taken::none;
+}
+
 void refuse_entry(refusals& r, const char* field, bool together, const message& why) {
   if (r.count == refusals::most) return;
   r.list[r.count++] = {field, together, why};

@@ -198,6 +198,16 @@ struct refusals {
   int count;
 };
 
+/// What the entries gave of one field.
+enum class taken { none, value, refused };
+
+/// Takes the entries of field `f` among `given`, in their order, into `value`: a whole entry as
+/// take_entry reads it, a later one in place of an earlier, or a list's items given one by one
+/// (the page's board A and board B fields), each read as one value, at most `f.most_items`.
+/// `taken::none` where none is given; `taken::refused` with `why` at the first one refused.
+taken take_given(const field& f, const entries& given, const length_unit* unit, entry_value& value,
+                 message& why);
+
 /// Adds a refusal.
 void refuse_entry(refusals& r, const char* field, bool together, const message& why);
 

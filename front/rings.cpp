@@ -958,6 +958,14 @@ int totals_results(const vessel& v, const vessel_totals& t, int from, results& o
   return taken;
 }
 
+const char totals_heading[] = "For the whole vessel, the strips of each wood and thickness:";
+
+const char cutting_note[] =
+    "Cut each ring's segments alternately from one strip at the one setting, turning\n"
+    "the strip over after each cut: the strip length holds them and a kerf between\n"
+    "each two, and nothing for trimming its end. Glue each ring turned by its stagger\n"
+    "from the one below, its joints over the middles of the segments below.";
+
 namespace {
 
 /// Writes the text of results' tables as sawcuts writes its list: a caption, then a line for
@@ -1037,16 +1045,11 @@ void write_rings(std::FILE* out, const vessel& v, rings_format format) {
   if (*v.name != '\0') {
     static vessel_totals totals;
     totals_of(v, totals);
-    std::fputs("\nFor the whole vessel, the strips of each wood and thickness:\n", out);
+    std::fprintf(out, "\n%s\n", totals_heading);
     for (int from = 0; from < totals.count;) {
       from += totals_results(v, totals, from, shown);
       write_tables(out, shown);
     }
   }
-  std::fputs(
-      "\nCut each ring's segments alternately from one strip at the one setting, turning\n"
-      "the strip over after each cut: the strip length holds them and a kerf between\n"
-      "each two, and nothing for trimming its end. Glue each ring turned by its stagger\n"
-      "from the one below, its joints over the middles of the segments below.\n",
-      out);
+  std::fprintf(out, "\n%s\n", cutting_note);
 }

@@ -168,6 +168,13 @@ void totals_of(const vessel& v, vessel_totals& out);
 /// how many it took.
 int totals_results(const vessel& v, const vessel_totals& t, int from, results& out);
 
+/// The text's sentence over a vessel's totals.
+extern const char totals_heading[];
+
+/// The text's last words: how a ring's segments come from its strip and go together, its lines
+/// ended by line ends but the last.
+extern const char cutting_note[];
+
 /// Writes a vessel worked out as sawrings prints it: text, or CSV of a row for each ring.
 void write_rings(std::FILE* out, const vessel& v, rings_format format);
 

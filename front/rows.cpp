@@ -132,54 +132,50 @@ void member(std::FILE* out, const char* name, const char* text, bool first = fal
 
 }  // namespace
 
-void write_json_tables(std::FILE* out, const results& r) {
-  std::fputc('[', out);
-  for (int i = 0; i < r.table_count; ++i) {
-    const row_table& t = r.tables[i];
-    std::fputs(i > 0 ? ",{" : "{", out);
-    member(out, "key", t.key, true);
-    member(out, "name", t.name);
-    member(out, "caption", t.caption);
-    member(out, "column_key", t.column_key);
-    std::fputs(",\"columns\":[", out);
-    for (int column = 0; column < t.columns; ++column) {
-      std::fputs(column > 0 ? ",[" : "[", out);
-      write_json_string(out, t.column_names[column]);
+void write_json_table(std::FILE* out, const row_table& t) {
+  std::fputc('{', out);
+  member(out, "key", t.key, true);
+  member(out, "name", t.name);
+  member(out, "caption", t.caption);
+  member(out, "column_key", t.column_key);
+  std::fputs(",\"columns\":[", out);
+  for (int column = 0; column < t.columns; ++column) {
+    std::fputs(column > 0 ? ",[" : "[", out);
+    write_json_string(out, t.column_names[column]);
+    std::fputc(',', out);
+    write_json_string(out, t.column_labels[column]);
+    std::fputc(']', out);
+  }
+  std::fputs("],\"rows\":[", out);
+  bool first_row = true;
+  for (int k = 0; k < t.rows; ++k) {
+    const row& head = t.cells[k][0];
+    if ((head.use & in_page) == 0) continue;
+    std::fputs(first_row ? "{" : ",{", out);
+    first_row = false;
+    member(out, "label", head.label, true);
+    if ((head.use & as_prose) != 0) std::fputs(",\"prose\":true", out);
+    member(out, "unit", head.unit);
+    std::fputs(",\"names\":[", out);
+    write_json_string(out, head.key);
+    if (head.aside_key != nullptr) {
       std::fputc(',', out);
-      write_json_string(out, t.column_labels[column]);
-      std::fputc(']', out);
+      write_json_string(out, head.aside_key);
     }
-    std::fputs("],\"rows\":[", out);
-    bool first_row = true;
-    for (int k = 0; k < t.rows; ++k) {
-      const row& head = t.cells[k][0];
-      if ((head.use & in_page) == 0) continue;
-      std::fputs(first_row ? "{" : ",{", out);
-      first_row = false;
-      member(out, "label", head.label, true);
-      member(out, "unit", head.unit);
-      std::fputs(",\"names\":[", out);
-      write_json_string(out, head.key);
+    std::fputs("],\"cells\":[", out);
+    for (int column = 0; column < t.columns; ++column) {
+      const row& cell = t.cells[k][column];
+      std::fputs(column > 0 ? ",[" : "[", out);
+      write_json_string(out, cell.text);
       if (head.aside_key != nullptr) {
         std::fputc(',', out);
-        write_json_string(out, head.aside_key);
+        write_json_string(out, cell.aside);
       }
-      std::fputs("],\"cells\":[", out);
-      for (int column = 0; column < t.columns; ++column) {
-        const row& cell = t.cells[k][column];
-        std::fputs(column > 0 ? ",[" : "[", out);
-        write_json_string(out, cell.text);
-        if (head.aside_key != nullptr) {
-          std::fputc(',', out);
-          write_json_string(out, cell.aside);
-        }
-        std::fputc(']', out);
-      }
-      std::fputs("]}", out);
+      std::fputc(']', out);
     }
-    std::fputc(']', out);
-    if (t.note != nullptr) member(out, "note", t.note);
-    std::fputc('}', out);
+    std::fputs("]}", out);
   }
   std::fputc(']', out);
+  if (t.note != nullptr) member(out, "note", t.note);
+  std::fputc('}', out);
 }

@@ -97,9 +97,10 @@ void write_csv(std::FILE* out, const results& r, const char* key);
 /// characters escaped.
 void write_json_string(std::FILE* out, const char* text);
 
-/// Writes the tables of `r` as a JSON array: [{"key", "name", "caption", "column_key",
-/// "columns": [[name, label]], "rows": [{"label", "unit", "names", "cells": [[text]]}],
-/// "note"}], the rows that the page shows, each cell's texts its text and its aside.
-void write_json_tables(std::FILE* out, const results& r);
+/// Writes table `t` as a JSON object: {"key", "name", "caption", "column_key", "columns":
+/// [[name, label]], "rows": [{"label", "prose", "unit", "names", "cells": [[text]]}], "note"},
+/// the rows that the page shows, each cell's texts its text and its aside; "prose": true for a
+/// sentence, which its label holds.
+void write_json_table(std::FILE* out, const row_table& t);
 
 #endif  // FRONT_ROWS_H

@@ -11,14 +11,17 @@
 
 namespace {
 
-constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown", "fix"};
+constexpr const char* views[] = {"settings", "cuts", "chart", "corner", "crown", "rings", "fix"};
 constexpr const char* names[] = {
     "sides", "slope", "slope[]", "units", "height", "width", "thickness", "thickness[]", "kerf",
     "slopes", "decimals", "from-square", "angle", "crown", "projection", "drop", "bevel", "format",
     "corners",
+    // A plan's and the rings' own.
+    "plan", "length", "sides-lengths", "open", "segments", "outer", "inner", "allowance", "tilt",
+    "wood", "file",
     // The test cut's own, and a saw's kind, which puts it on a saw.
-    "joint", "tilt", "gauge", "ring-gap", "open", "ring-gap-length", "gap-top", "gap-bottom",
-    "width-along-slope", "miter", "gap-ceiling", "gap-wall", "feeler", "kind"};
+    "joint", "gauge", "ring-gap", "ring-gap-length", "gap-top", "gap-bottom", "width-along-slope",
+    "miter", "gap-ceiling", "gap-wall", "feeler", "kind"};
 
 void expect_whole(const char* json) {
   const std::size_t size = std::strlen(json);

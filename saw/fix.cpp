@@ -90,7 +90,7 @@ double left_by(double resolution, double slope) { return resolution / std::fabs(
 /// The ring's last joint cut with error `e`; NaNs for a ring that does not go together or that
 /// no one would take for one, its last joint open a quarter turn or more.
 last_joint joint_of(const ring_test& t, const saw_error& e) {
-  last_joint j = ring_last_joint(ring_cut(t, e));
+  last_joint j = ring_last_joint(ring_as_cut(t, e));
   if (!j.together || !(std::fabs(j.wedge) < widest_wedge)) j.wedge = j.twist = NAN;
   return j;
 }
@@ -222,7 +222,7 @@ ring_fix fix_gaps(const ring_test& t, const ring_reading& r) {
 
 }  // namespace
 
-ring_boards ring_cut(const ring_test& t, const saw_error& e) {
+ring_boards ring_as_cut(const ring_test& t, const saw_error& e) {
   // The ends take the signs of the form's own settings: the edge on the gauge, the face up.
   const saw_settings ideal = saw_angles(static_cast<std::int16_t>(t.sides), t.slope);
   const double gauge_sign = std::copysign(1.0, ideal.miter_gauge);

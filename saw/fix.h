@@ -52,7 +52,7 @@ struct saw_error {
 };
 
 /// Test ring `t` as a saw with error `e` cuts it, each board's first end the one that butts.
-ring_boards ring_cut(const ring_test& t, const saw_error& e);
+ring_boards ring_as_cut(const ring_test& t, const saw_error& e);
 
 /// What a person measures of a ring's last joint, at the face it is open at.
 enum class ring_measure {

@@ -76,7 +76,7 @@ double opened_within(const ring_test& test, saw_error left, bool gaps) {
   double most = 0;
   for (const double tilt : {-left.tilt, left.tilt})
     for (const double gauge : {-left.gauge, left.gauge}) {
-      const last_joint j = ring_last_joint(ring_cut(test, {tilt, gauge}));
+      const last_joint j = ring_last_joint(ring_as_cut(test, {tilt, gauge}));
       const face_gaps g = open_face_gaps(j, thickness, width);
       most = std::fmax(most, gaps ? std::fmax(g.top, g.bottom) : std::fabs(j.wedge));
     }
@@ -96,7 +96,7 @@ TEST(Fix, TheRingClosesCutAgainAtTheAnswerFromItsWedge) {
           const std::string where =
               named(f, mitered, {error, 0}) +
               (measure == ring_measure::wedge ? ", in degrees" : ", as a width");
-          const last_joint shown = ring_last_joint(ring_cut(test, {error, 0}));
+          const last_joint shown = ring_last_joint(ring_as_cut(test, {error, 0}));
           ASSERT_TRUE(shown.together) << where;
           if (std::fabs(shown.wedge) >= widest_wedge) continue;  // 24 upright sides 1 off: 48
           const bool in_degrees = measure == ring_measure::wedge;
@@ -114,7 +114,7 @@ TEST(Fix, TheRingClosesCutAgainAtTheAnswerFromItsWedge) {
           const double left = std::fabs(fix.error.tilt - error);
           EXPECT_LE(left, 1.01 * fix.tilt_left) << where;
           // Cut again at the tilt less the error found, on the same saw.
-          const last_joint again = ring_last_joint(ring_cut(test, {error - fix.error.tilt, 0}));
+          const last_joint again = ring_last_joint(ring_as_cut(test, {error - fix.error.tilt, 0}));
           EXPECT_LE(std::fabs(again.wedge), opened_within(test, {left, 0}, false) + 1e-9) << where;
           EXPECT_LE(std::fabs(again.wedge), 2 * fix.wedge_left) << where;
         }
@@ -131,7 +131,7 @@ TEST(Fix, TheRingClosesCutAgainAtTheAnswerFromItsGaps) {
       for (const saw_error& e : errors) {
         const ring_test test = cut_at_the_settings(f, mitered);
         const std::string where = named(f, mitered, e);
-        const last_joint shown = ring_last_joint(ring_cut(test, e));
+        const last_joint shown = ring_last_joint(ring_as_cut(test, e));
         if (!shown.together) {
           // Many mitered boards: the joint's face stands so near square to the bottom edge that
           // turning the board on it cannot bring the edge down onto the bench.
@@ -155,7 +155,7 @@ TEST(Fix, TheRingClosesCutAgainAtTheAnswerFromItsGaps) {
         EXPECT_LE(std::fabs(left.tilt), 1.01 * fix.tilt_left) << where;
         EXPECT_LE(std::fabs(left.gauge), 1.01 * fix.gauge_left) << where;
         const face_gaps again =
-            open_face_gaps(ring_last_joint(ring_cut(test, left)), thickness, width);
+            open_face_gaps(ring_last_joint(ring_as_cut(test, left)), thickness, width);
         EXPECT_LE(std::fmax(again.top, again.bottom),
                   opened_within(test, {std::fabs(left.tilt), std::fabs(left.gauge)}, true) + 1e-9)
             << where;

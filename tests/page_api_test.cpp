@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -179,6 +180,80 @@ TEST(OneReading, ACountAndAListOnThePageAndInTheCommands) {
             "");
 }
 
+// A ring file: pasted into the page's field, and handed to sawrings on its standard input, the
+// same rings or the same refusal of the same line; a file's own units line gives its units.
+TEST(OneReading, ARingFileOnThePageAndInSawrings) {
+  const std::string files[] = {
+      "12, 100, 0, 19\n12, 125, 90, 19, walnut/maple\n",  // in the entries' units, mm
+      "units in\n12, 4, 0, 3/4\n16, 6, 4-3/4, 3/4, oak\n",
+      "units in\nsegments 12\nthickness 3/4\noutside 0, 4\noutside 2, 6\ninside 0, 0\ninside 2, "
+      "5\n",
+      "",
+      "nonsense\n",
+      "12, 100\n",
+      "12, 100, 120, 19\n",  // a ring with no wall: status 1
+      "12, 100, 0, 19, a/b/c/d/e\n",
+      "units furlongs\n12, 1, 0, 1\n",
+      "12, 10" + nul + "0, 0, 19\n",
+      std::string(70000, '#'),  // past the largest file read
+  };
+  for (const std::string& file : files) {
+    const program_result rings = command(SAWRINGS_PATH, {"--format", "csv", "-"}, file);
+    const std::string json = page({{"view", "rings"}, {"file", file}});
+    const std::string where = file.substr(0, 40);
+    if (rings.status != 0) {
+      // sawrings names its standard input "-", the page its field "rings".
+      std::string line = said(rings, "sawrings: -");
+      line.insert(0, "rings");
+      EXPECT_EQ(refusal(json, "file"), line) << where;
+      continue;
+    }
+    EXPECT_EQ(json.find("\"errors\":{}"), 1u) << where;
+    // Every value of the CSV's rings as a text the page shows; its woods, last, in their row.
+    std::istringstream lines(rings.out);
+    std::string line;
+    std::getline(lines, line);
+    while (std::getline(lines, line)) {
+      std::istringstream values(line.substr(0, line.find('\r')));
+      std::vector<std::string> cells;
+      for (std::string cell; std::getline(values, cell, ',');) cells.push_back(cell);
+      if (line.find(",\r") == std::string::npos) {
+        EXPECT_NE(json.find("\"Wood = " + cells.back() + "\""), std::string::npos) << where;
+      }
+      for (std::size_t i = 1; i + 1 < cells.size(); ++i)
+        EXPECT_NE(json.find('"' + cells[i] + '"'), std::string::npos) << where << ": " << cells[i];
+    }
+  }
+}
+
+// A plan's list given item by item, as the page's fields for boards A and B give it, reads as
+// the list given whole, a decimal comma in a board's own field as a decimal point; items past
+// what the plan takes are refused in the words sawcuts refuses the list in.
+TEST(OneReading, APlansListItemByItem) {
+  using entries_list = std::vector<std::pair<std::string, std::string>>;
+  const auto rectangle = [](entries_list more) {
+    entries_list given = {
+        {"view", "cuts"}, {"plan", "rectangle"}, {"length", "400"}, {"width", "250"}};
+    given.insert(given.end(), more.begin(), more.end());
+    return page(given);
+  };
+  const std::string whole = rectangle({{"slope", "75,60"}, {"thickness", "19,25"}});
+  EXPECT_EQ(whole.find("\"errors\":{}"), 1u) << whole.substr(0, 300);
+  EXPECT_EQ(
+      rectangle(
+          {{"slope[]", "75"}, {"slope[]", "60"}, {"thickness[]", "19"}, {"thickness[]", "25"}}),
+      whole);
+  EXPECT_EQ(rectangle({{"slope[]", "22,5"}}), rectangle({{"slope", "22.5"}}));
+  const program_result three =
+      command(SAWCUTS_PATH, {"--format", "csv", "--plan", "rectangle", "--length", "400", "--width",
+                             "250", "--slope", "75,60,70"});
+  EXPECT_EQ(refusal(rectangle({{"slope[]", "75"}, {"slope[]", "60"}, {"slope[]", "70"}}), "slope"),
+            said(three, "sawcuts: --slope: "));
+  entries_list many;
+  for (int i = 0; i < 17; ++i) many.push_back({"slope[]", "80"});
+  EXPECT_EQ(refusal(rectangle(many), "slope"), "Slope: at most 16 slopes");
+}
+
 /// The settings of the page's results as sawfix's CSV writes them: a line for each table, its
 /// name and its rows' cells in order (what it was cut at, what to set now, the error).
 std::string settings_csv(const std::string& json) {
@@ -303,14 +378,16 @@ TEST(PageApi, EntriesOfAnyLengthLeaveTheNextViewWhole) {
     const std::string refused = page({{"view", "chart"}, {"sides", long_entry}});
     EXPECT_EQ(refused.back(), '}') << size;
     EXPECT_NE(refusal(refused, "sides"), "") << size;
+    const std::string rings = page({{"view", "rings"}, {"file", long_entry}});
+    EXPECT_EQ(rings.back(), '}') << size;
+    EXPECT_NE(refusal(rings, "file"), "") << size;
     const std::string settings = page({{"view", "settings"}, {"sides", "6"}, {"slope", "80"}});
     EXPECT_NE(settings.find("\"text\":\"84.2749\""), std::string::npos) << size;
   }
   // A view the page does not have, or no entries at all, gives nothing and refuses nothing.
-  EXPECT_EQ(
-      page({{"view", "nothing"}}),
-      "{\"errors\":{},\"values\":[],\"tables\":[],\"notes\":[],\"figure\":\"\",\"measures\":\"\","
-      "\"saw\":\"\"}");
+  EXPECT_EQ(page({{"view", "nothing"}}),
+            "{\"errors\":{},\"values\":[],\"tables\":[],\"groups\":[],\"notes\":[],\"figure\":\"\","
+            "\"templates\":[],\"measures\":\"\",\"saw\":\"\"}");
   EXPECT_EQ(std::string(saw_results()).rfind("{\"errors\":{}", 0), 0u);
 }
 
@@ -321,6 +398,20 @@ TEST(PageApi, DefaultsAreTheCommands) {
   const std::string fields = saw_field_tables();
   for (const char* unit : {"\"in\":\"12\"", "\"in\":\"0.75\"", "\"mm\":\"300\"", "\"m\":\"0.003\""})
     EXPECT_NE(fields.find(unit), std::string::npos) << unit;
+  // A ring's diameters and its allowance follow the unit to the rings' own defaults; a
+  // rectangle's slopes are board A's and board B's, in its way of the cut list.
+  for (const char* follows :
+       {"\"name\":\"outer\"", "\"name\":\"inner\"", "\"name\":\"allowance\""}) {
+    const std::size_t at = fields.find(follows);
+    ASSERT_NE(at, std::string::npos) << follows;
+    EXPECT_NE(fields.substr(at, fields.find('}', at) - at).find("\"defaults\":{\"mm\""),
+              std::string::npos)
+        << follows;
+  }
+  EXPECT_NE(fields.find("\"allowance\",\"label\":\"Allowance\""), std::string::npos);
+  EXPECT_NE(fields.find("\"mm\":\"3\",\"cm\":\"0.3\",\"m\":\"0.003\",\"in\":\"0.125\""),
+            std::string::npos);
+  EXPECT_NE(fields.find("\"kind\":\"pair\",\"way\":\"rectangle\""), std::string::npos);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 #define PAGE_EXPORT
 #endif
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <memory>
 #include <span>
 #include <string_view>
 
@@ -23,6 +25,7 @@
 #include "front/field.h"
 #include "front/fix.h"
 #include "front/on_saw.h"
+#include "front/rings.h"
 #include "front/rows.h"
 #include "front/saw.h"
 #include "front/settings.h"
@@ -88,16 +91,50 @@ struct text_stream {
   }
 };
 
+/// A JSON array written item by item, into a stream of its own.
+struct json_list {
+  text_stream items;
+  int count = 0;
+
+  /// The stream, past the comma that parts this item from the one before.
+  std::FILE* next() {
+    if (count++ > 0) std::fputc(',', items.file);
+    return items.file;
+  }
+};
+
 /// What a view gives: the refused entries' messages by field, or its results.
 struct view_output {
   refusals refused{};
-  text_stream values;  // {"name", "label", "text", "unit", "figure"} items
-  text_stream figure;  // an SVG page
-  results shown{};
-  bool has_results = false;
-  int value_count = 0;
+  json_list values;     // {"name", "label", "text", "unit", "figure", "on_saw"} items
+  json_list tables;     // write_json_table's objects
+  json_list groups;     // {"caption", "tables"}: tables shown together, a ring's, a board's
+  json_list notes;      // sentences, said after the tables
+  json_list templates;  // SVG pages to print at true size
+  text_stream figure;   // an SVG page
+  char measures[results::measures_size] = "";
   char saw[1024] = "";  // the user's saw in one line, where the entries give one
 };
+
+/// Shows the tables of `r`, its notes and the measures it took.
+void show(view_output& out, const results& r) {
+  for (int i = 0; i < r.table_count; ++i) write_json_table(out.tables.next(), r.tables[i]);
+  for (int i = 0; i < r.note_count; ++i) write_json_string(out.notes.next(), r.notes[i]);
+  if (*r.measures != '\0') std::snprintf(out.measures, sizeof out.measures, "%s", r.measures);
+}
+
+/// Shows `tables` together, under `caption`.
+void show_group(view_output& out, const char* caption, std::span<const row_table* const> tables) {
+  std::FILE* f = out.groups.next();
+  std::fputs("{\"caption\":", f);
+  write_json_string(f, caption);
+  std::fputs(",\"tables\":[", f);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    if (i > 0) std::fputc(',', f);
+    write_json_table(f, *tables[i]);
+  }
+  std::fputs("]}", f);
+}
 
 /// The user's saw, where the entries give one (its kind at least): true with `saw` set and
 /// `named`; false with its refusals, each beside its field.
@@ -113,8 +150,7 @@ bool saw_of(view_output& out, const entries& e, named_machine& saw, bool& named)
 
 /// A setting with a picture of the board on the saw at it.
 void add_value(view_output& out, const row& r, const char* figure, const char* on_saw = "") {
-  std::FILE* f = out.values.file;
-  if (out.value_count++ > 0) std::fputc(',', f);
+  std::FILE* f = out.values.next();
   std::fputs("{\"name\":", f);
   write_json_string(f, r.key);
   std::fputs(",\"label\":", f);
@@ -227,9 +263,8 @@ void saw_view(view_output& out, const entries& e) {
 /// A dial's mark (at a stop, at square, upright) stands in its cell's aside, which has no CSV
 /// column and which the text shows in parentheses: in the JSON it is the cell's second text,
 /// named "dial_mark".
-void name_dial_marks(results& r) {
-  for (int i = 0; i < r.table_count; ++i) {
-    row_table& t = r.tables[i];
+void name_dial_marks(std::span<row_table> tables) {
+  for (row_table& t : tables) {
     for (int k = 0; k < t.rows; ++k) {
       bool marked = false;
       for (int c = 0; c < t.columns; ++c)
@@ -239,15 +274,39 @@ void name_dial_marks(results& r) {
   }
 }
 
+/// The cut list of a regular form, as sawcuts' text lays it out; of a plan (a rectangle, boards
+/// one by one), each kind of board's sizes and its two joints' ends together, then the planks.
 void cuts_view(view_output& out, const entries& e) {
-  form f{};
-  const length_unit* unit = nullptr;
+  cuts_entries asked{};
   static named_machine saw;
   bool on_a_saw = false;
-  if (!saw_of(out, e, saw, on_a_saw) || !read_cuts(e, f, unit, out.refused)) return;
-  cut_list_results(f, cut_list_for(f), *unit, on_a_saw ? &saw : nullptr, out.shown);
-  name_dial_marks(out.shown);
-  out.has_results = true;
+  if (!saw_of(out, e, saw, on_a_saw) || !read_plan_cuts(e, asked, out.refused)) return;
+  const named_machine* own = on_a_saw ? &saw : nullptr;
+  if (asked.kind == plan_kind::regular) {
+    const auto list = std::make_unique<results>();  // some 50 KB of rows
+    cut_list_results(asked.regular, cut_list_for(asked.regular), *asked.unit, own, *list);
+    name_dial_marks({list->tables, static_cast<std::size_t>(list->table_count)});
+    return show(out, *list);
+  }
+  const auto list = std::make_unique<plan_rows>();  // some 300 KB of rows
+  plan_results(asked, plan_list_of(asked), own, *list);
+  const std::span<row_table> tables(list->tables, static_cast<std::size_t>(list->table_count));
+  name_dial_marks(tables);
+  show(out, list->head);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    row_table& board = tables[i];
+    if (std::strcmp(board.key, "board") != 0) {
+      write_json_table(out.tables.next(), board);
+      continue;
+    }
+    // A board's sizes, then its mitered and its butted ends, under the board's caption.
+    char caption[sizeof board.caption];
+    std::snprintf(caption, sizeof caption, "%s", board.caption);
+    board.caption[0] = '\0';
+    const row_table* together[] = {&board, &tables[i + 1], &tables[i + 2]};
+    show_group(out, caption, together);
+    i += 2;
+  }
 }
 
 void chart_view(view_output& out, const entries& e) {
@@ -279,6 +338,7 @@ void corner_view(view_output& out, const entries& e) {
   bool on_a_saw = false;
   if (!saw_of(out, e, saw, on_a_saw) || !read_corner(e, asked, out.refused)) return;
   const named_machine* own = on_a_saw ? &saw : nullptr;
+  const auto shown = std::make_unique<results>();  // some 50 KB of rows
   message cannot{};
   if (asked.is_crown) {
     if (own != nullptr && !saw_makes_crown(asked.molding, asked.bevel_given, saw.saw, cannot))
@@ -286,17 +346,17 @@ void corner_view(view_output& out, const entries& e) {
     const crown_cuts cuts = crown_angles(asked.molding);
     if (cuts.fault != corner_fault::none)
       return refuse_entry(out.refused, "corner", true, corner_fault_text(cuts.fault));
-    crown_results(asked.molding, cuts, asked.decimals, own, out.shown);
+    crown_results(asked.molding, cuts, asked.decimals, own, *shown);
   } else {
     const corner_cuts cuts = corner_angles(asked.boards);
     if (cuts.fault != corner_fault::none)
       return refuse_entry(out.refused, "corner", true, corner_fault_text(cuts.fault));
     if (own != nullptr && !saw_makes_corner(cuts, saw.saw, cannot))
       return refuse_entry(out.refused, "corner", true, cannot);
-    corner_results(asked.boards, cuts, asked.decimals, own, asked.sides, out.shown);
+    corner_results(asked.boards, cuts, asked.decimals, own, asked.sides, *shown);
   }
-  name_dial_marks(out.shown);
-  out.has_results = true;
+  name_dial_marks({shown->tables, static_cast<std::size_t>(shown->table_count)});
+  show(out, *shown);
 }
 
 /// The test cut, as sawfix reads its options and answers them, on the user's saw where it is in
@@ -315,26 +375,177 @@ void fix_view(view_output& out, const entries& e) {
   }
   static fix_entries test;
   if (!read_fix(asked, test, out.refused)) return;
+  const auto shown = std::make_unique<results>();  // some 50 KB of rows
   message cannot{};
-  if (!fix_results(test, on_a_saw ? &saw : nullptr, out.shown, cannot))
+  if (!fix_results(test, on_a_saw ? &saw : nullptr, *shown, cannot))
     return refuse_entry(out.refused, "fix", true, cannot);
-  out.has_results = true;
+  show(out, *shown);
 }
 
-/// A view: its name, its fields and the ones the page shows of them, and its work.
+/// The name a pasted ring file goes by in its refusals: "rings:3: ...".
+constexpr char pasted_rings[] = "rings";
+
+/// The last entry named `name`, or nullptr.
+const entry* entry_named(const entries& e, const char* name) {
+  const entry* found = nullptr;
+  for (int i = 0; i < e.count; ++i)
+    if (e.list[i].name == name) found = &e.list[i];
+  return found;
+}
+
+/// A ring's tables together under its caption, its cuts first: the strip and the settings to cut
+/// it at, then its woods' strips, then the measures it was worked out from.
+void show_ring(view_output& out, results& ring) {
+  char caption[sizeof ring.tables[0].caption];
+  std::snprintf(caption, sizeof caption, "%s", ring.tables[0].caption);
+  ring.tables[0].caption[0] = '\0';
+  const row_table* together[results::most_tables];
+  std::size_t count = 0;
+  for (int i = 1; i < ring.table_count; ++i) together[count++] = &ring.tables[i];
+  together[count++] = &ring.tables[0];
+  show_group(out, caption, {together, count});
+}
+
+/// The rings: one ring of the fields, or the vessel of a ring file or profile pasted into the
+/// field "file", read as sawrings reads its FILE (in the file's own units, which the entries'
+/// must agree with); each ring's tables, the strips of each wood and thickness a file's vessel
+/// takes, its page (its rings over its outline, side on, and each one's plan) and its segments'
+/// templates at true size.
+void rings_view(view_output& out, const entries& e) {
+  const entry* pasted = entry_named(e, ring_file_field.name);
+  entries asked = e;
+  vessel_refusal why{};
+  const auto refuse = [&] {
+    // A file's refusal names its line, beside the file; one ring's stands beside the rings.
+    refuse_entry(out.refused, pasted != nullptr ? "file" : "rings", pasted == nullptr,
+                 said(nullptr, "%s", why.text));
+  };
+  if (pasted != nullptr) {
+    const length_unit* own = nullptr;
+    if (!ring_text_unit(pasted->text.data(), pasted->text.size(), pasted_rings, own, why))
+      return refuse();
+    if (own != nullptr && entry_named(e, "units") == nullptr && asked.count < entries::most)
+      asked.list[asked.count++] = {"units", own->name, false};
+  }
+  rings_entries measures{};
+  if (!read_rings(asked, measures, out.refused)) return;
+  const auto v = std::make_unique<vessel>();  // a hundred rings with their cuts: some 60 KB
+  const bool read = pasted != nullptr ? read_ring_text(pasted->text.data(), pasted->text.size(),
+                                                       pasted_rings, measures, *v, why)
+                                      : vessel_of_entries(measures, *v, why);
+  if (!read || !work_out_vessel(*v, why)) return refuse();
+
+  const auto shown = std::make_unique<results>();  // some 50 KB of rows, a ring's at a time
+  vessel_results(*v, *shown);
+  show(out, *shown);
+  for (int i = 0; i < v->ring_count; ++i) {
+    ring_results(*v, i, *shown);
+    show_ring(out, *shown);
+  }
+  if (pasted != nullptr) {
+    const auto totals = std::make_unique<vessel_totals>();  // some 50 KB
+    totals_of(*v, *totals);
+    for (int from = 0; from < totals->count;) {
+      const int taken = totals_results(*v, *totals, from, *shown);
+      const row_table* together[results::most_tables];
+      for (int i = 0; i < taken; ++i) together[i] = &shown->tables[i];
+      show_group(out, from == 0 ? totals_heading : "", {together, static_cast<std::size_t>(taken)});
+      from += taken;
+    }
+  }
+  write_json_string(out.notes.next(), cutting_note);
+  message unmade{};
+  if (svg_vessel_fits(*v, unmade))
+    write_svg_vessel(out.figure.file, *v);
+  else
+    write_json_string(out.notes.next(), unmade.text);
+  const int pages = template_pages(*v, unmade);
+  if (pages == 0) write_json_string(out.notes.next(), unmade.text);
+  for (int page = 1; page <= pages; ++page) {
+    text_stream svg;
+    write_svg_templates(svg.file, *v, page);
+    write_json_string(out.templates.next(), svg.written());
+  }
+}
+
+/// A field as the page's form lays it out: the way of its view that shows it ("" for every way
+/// or a view of one), and where the form lays it out otherwise than as its own, its kind and
+/// the most items it takes there.
+struct page_field {
+  const field* f;
+  const char* way;
+  const char* kind;
+  int items;
+};
+
+/// The most fields a view shows.
+constexpr int most_page_fields = 24;
+
+/// The page's fields of a view, in `fields`; their count.
+using page_fields = int (*)(page_field (&fields)[most_page_fields]);
+
+/// The cut list's fields, by its plans' ways: those of a regular form, of a rectangle (its
+/// slopes and thicknesses a board A's and a board B's, the sides' and the ends') and of boards
+/// one by one (an open run of them too); a field of every plan in every way. Each plan but the
+/// regular form, the default, sends its name.
+int cuts_page_fields(page_field (&fields)[most_page_fields]) {
+  constexpr plan_kind kinds[] = {plan_kind::regular, plan_kind::rectangle, plan_kind::sides};
+  constexpr const char* ways[] = {"regular", "rectangle", "sides"};
+  const field* of[std::size(kinds)][most_plan_fields];
+  int counts[std::size(kinds)];
+  for (std::size_t k = 0; k < std::size(kinds); ++k) counts[k] = fields_of_plan(kinds[k], of[k]);
+  const auto in_every = [&](const field* f) {
+    for (std::size_t k = 0; k < std::size(kinds); ++k)
+      if (std::find(of[k], of[k] + counts[k], f) == of[k] + counts[k]) return false;
+    return true;
+  };
+  int n = 0;
+  for (std::size_t k = 0; k < std::size(kinds); ++k) {
+    const bool rectangle = kinds[k] == plan_kind::rectangle;
+    for (int i = 0; i < counts[k]; ++i) {
+      const field* f = of[k][i];
+      const bool list = f->form == shape::list && !given_only(kinds[k], *f);
+      if (!in_every(f))
+        fields[n++] = {f, ways[k], rectangle && list ? "pair" : nullptr, rectangle && list ? 2 : 0};
+      else if (k == 0)
+        fields[n++] = {f, "", nullptr, 0};
+    }
+    if (kinds[k] != plan_kind::regular)
+      fields[n++] = {&plan_fields[plan_field::plan], ways[k], "way", 0};
+  }
+  fields[n++] = {&plan_fields[plan_field::open], "sides", nullptr, 0};
+  return n;
+}
+
+/// The rings' fields: one ring's own, or a ring file's text, and those that every ring takes.
+int rings_page_fields(page_field (&fields)[most_page_fields]) {
+  int n = 0;
+  for (const rings_field::name every :
+       {rings_field::units, rings_field::allowance, rings_field::kerf})
+    fields[n++] = {&rings_fields[every], "", nullptr, 0};
+  for (const rings_field::name own : rings_field::ring_own)
+    fields[n++] = {&rings_fields[own], "ring", nullptr, 0};
+  fields[n++] = {&ring_file_field, "file", "lines", 0};
+  return n;
+}
+
+/// A view: its name, its fields and the ones the page shows of them (or its page's fields, by
+/// way), and its work.
 struct view {
   const char* name;
   std::span<const field> fields;
   field_group group;
   void (*work)(view_output&, const entries&);
+  page_fields ways = nullptr;
 };
 
 const view views[] = {
     {"settings", settings_fields, field_group::both, settings_view},
-    {"cuts", cuts_fields, field_group::both, cuts_view},
+    {"cuts", cuts_fields, field_group::both, cuts_view, cuts_page_fields},
     {"chart", chart_fields, field_group::forms, chart_view},
     {"corner", corner_fields, field_group::forms, corner_view},
     {"crown", corner_fields, field_group::crown, corner_view},
+    {"rings", rings_fields, field_group::both, rings_view, rings_page_fields},
     {"saw", saw_fields, field_group::both, saw_view},
     {"fix", fix_fields, field_group::both, fix_view},
 };
@@ -440,21 +651,31 @@ void write_built_ins(std::FILE* out, const field& f) {
   std::fputc('}', out);
 }
 
-void write_field(std::FILE* out, const field& f) {
+/// Writes field `p` as the page's form lays it out: its own kind, or the way's hidden entry
+/// ("way", the way's name its value), its way, and whether it may be left out.
+void write_field(std::FILE* out, const page_field& p) {
+  const field& f = *p.f;
   const auto member = [out](const char* name, const char* text) {
     std::fputc(',', out);
     write_json_string(out, name);
     std::fputc(':', out);
     write_json_string(out, text);
   };
+  const bool way_entry = p.kind != nullptr && std::strcmp(p.kind, "way") == 0;
   std::fputs("{\"name\":", out);
   write_json_string(out, f.name);
   member("label", f.label);
   member("hint", f.hint);
-  member("kind", kind_name(f));
-  member("default", f.fallback != nullptr ? f.fallback : "");
-  std::fprintf(out, ",\"items\":%d,\"defaults\":{", f.form == shape::one ? 1 : f.most_items);
-  if (f.unit_default != nullptr)
+  member("kind", p.kind != nullptr ? p.kind : kind_name(f));
+  member("way", p.way);
+  member("default", way_entry ? p.way : f.fallback != nullptr ? f.fallback : "");
+  const int items = p.items > 0 ? p.items : f.form == shape::one ? 1 : f.most_items;
+  // A name with no default (a ring's wood) is one a calculation does without: left empty, it
+  // is not given.
+  const bool optional = p.kind == nullptr && f.kind == quantity::text && f.fallback == nullptr;
+  std::fprintf(out, ",\"optional\":%s", optional ? "true" : "false");
+  std::fprintf(out, ",\"items\":%d,\"defaults\":{", items);
+  if (default_follows_unit(f))
     for (std::size_t u = 0; u < std::size(length_units); ++u) {
       if (u > 0) std::fputc(',', out);
       write_json_string(out, length_units[u].name);
@@ -498,32 +719,29 @@ PAGE_EXPORT char* saw_entries(std::size_t size) {
 
 PAGE_EXPORT const char* saw_results() {
   const page_entries e = cut_entries({input != nullptr ? input : "", input_size});
-  // Some 40 KB of rows: on the heap, not on the module's small stack.
-  view_output& here = *new view_output;
+  // Each view keeps its rows on the heap, not on the module's small stack.
+  const auto here = std::make_unique<view_output>();
   for (const view& v : views)
-    if (e.view == v.name) v.work(here, e.given);
+    if (e.view == v.name) v.work(*here, e.given);
+  const bool shown = here->refused.count == 0;
   text_stream json;
+  const auto list = [&](const char* name, json_list& items) {
+    std::fprintf(json.file, ",\"%s\":[%s]", name, shown ? items.items.written() : "");
+  };
   std::fputs("{\"errors\":", json.file);
-  write_errors(json.file, here.refused);
-  const bool shown = here.refused.count == 0;
-  std::fprintf(json.file, ",\"values\":[%s],\"tables\":", shown ? here.values.written() : "");
-  if (shown && here.has_results)
-    write_json_tables(json.file, here.shown);
-  else
-    std::fputs("[]", json.file);
-  std::fputs(",\"notes\":[", json.file);
-  for (int i = 0; shown && here.has_results && i < here.shown.note_count; ++i) {
-    if (i > 0) std::fputc(',', json.file);
-    write_json_string(json.file, here.shown.notes[i]);
-  }
-  std::fputs("],\"figure\":", json.file);
-  write_json_string(json.file, shown ? here.figure.written() : "");
+  write_errors(json.file, here->refused);
+  list("values", here->values);
+  list("tables", here->tables);
+  list("groups", here->groups);
+  list("notes", here->notes);
+  std::fputs(",\"figure\":", json.file);
+  write_json_string(json.file, shown ? here->figure.written() : "");
+  list("templates", here->templates);
   std::fputs(",\"measures\":", json.file);
-  write_json_string(json.file, shown && here.has_results ? here.shown.measures : "");
+  write_json_string(json.file, shown ? here->measures : "");
   std::fputs(",\"saw\":", json.file);
-  write_json_string(json.file, shown ? here.saw : "");
+  write_json_string(json.file, shown ? here->saw : "");
   std::fputc('}', json.file);
-  delete &here;
   return hand_over(json);
 }
 
@@ -534,15 +752,20 @@ PAGE_EXPORT const char* saw_field_tables() {
     const view& v = views[i];
     if (i > 0) std::fputc(',', json.file);
     write_json_string(json.file, v.name);
-    std::fputs(":[", json.file);
-    bool first = true;
-    for (const field& f : v.fields) {
-      if (!shown_on_page(v, f)) continue;
-      if (!first) std::fputc(',', json.file);
-      first = false;
-      write_field(json.file, f);
+    std::fputc(':', json.file);
+    page_field fields[most_page_fields];
+    int count = 0;
+    if (v.ways != nullptr) {
+      count = v.ways(fields);
+    } else {
+      for (const field& f : v.fields)
+        if (shown_on_page(v, f)) fields[count++] = {&f, "", nullptr, 0};
     }
-    std::fputc(']', json.file);
+    for (int k = 0; k < count; ++k) {
+      std::fputc(k > 0 ? ',' : '[', json.file);
+      write_field(json.file, fields[k]);
+    }
+    std::fputs(count > 0 ? "]" : "[]", json.file);
   }
   std::fputc('}', json.file);
   return hand_over(json);

@@ -11,13 +11,28 @@ let committed = '';  // the query of the history entry that the page stands on
 let firstResult = true;
 
 /// The core: a WebAssembly module with a C API (web/api.cpp), built without Emscripten's own
-/// script. Its C library asks nothing of the page but to be stopped where it aborts.
+/// script, gzipped by the build; a host that unzips it on the way hands it over unzipped,
+/// which its first bytes say. Its C library asks nothing of the page but to be stopped where it
+/// aborts.
 async function loadCore() {
   const imports = {
     env: { emscripten_notify_memory_growth() {} },
     wasi_snapshot_preview1: { proc_exit(code) { throw new Error(`the core stopped (${code})`); } },
   };
-  const { instance } = await WebAssembly.instantiateStreaming(fetch('sawangles.wasm'), imports);
+  // Compiled as it is unzipped: its first bytes read, and handed on with the rest.
+  const reader = (await fetch('sawangles.wasm.gz')).body.getReader();
+  const first = await reader.read();
+  const zipped = first.value?.[0] === 0x1f && first.value?.[1] === 0x8b;
+  const whole = new ReadableStream({
+    start(stream) { if (first.value) stream.enqueue(first.value); },
+    async pull(stream) {
+      const { done, value } = await reader.read();
+      if (done) stream.close(); else stream.enqueue(value);
+    },
+  });
+  const module = new Response(zipped ? whole.pipeThrough(new DecompressionStream('gzip')) : whole,
+    { headers: { 'Content-Type': 'application/wasm' } });
+  const { instance } = await WebAssembly.instantiateStreaming(module, imports);
   const { memory } = instance.exports;
   instance.exports._initialize();
   const encoder = new TextEncoder();
@@ -44,22 +59,30 @@ async function loadCore() {
 
 function section(view) { return document.querySelector(`[data-view="${view}"]`); }
 
-/// The fields that the view sends: those its choices leave.
+/// The fields that the view sends: those its choices and its ways leave.
 function fields(view) {
-  return [...section(view).querySelectorAll('input[name]:not([data-choice]):not(:disabled)')];
+  return [...section(view).querySelectorAll(':is(input, textarea)[name]:not([data-choice], :disabled)')];
+}
+
+/// The named inputs of a part of a view, or the part itself where it is one.
+function inputsOf(part) {
+  return part.matches('[name]') ? [part] : [...part.querySelectorAll('[name]')];
 }
 
 /// Of fields that give one measure two ways (a plan angle or a number of sides), as the command
-/// takes one of them: the chosen way's fields are shown and sent, the other's hidden. Ways may
-/// share fields (a test ring's, for each of its measurements): a field is shown where a chosen
-/// way has it.
+/// takes one of them: the chosen way's fields are shown and sent, the other's hidden. A way names
+/// its fields by their ids within the view, and ways may share fields (a test ring's, for each
+/// of its measurements; the cut list's units for every plan): a field is shown where a chosen way
+/// has it. Of a view's ways (a cut list's plans, one ring or a ring file), likewise.
 function choose(view) {
   const choices = [...section(view).querySelectorAll('[data-choice]')];
-  const chosen = new Set(choices.filter((choice) => choice.checked).flatMap((choice) => choice.value.split(' ')));
-  for (const name of new Set(choices.flatMap((choice) => choice.value.split(' ')))) {
-    const inputs = section(view).querySelectorAll(`[name="${name}"]`);
-    for (const input of inputs) input.disabled = !chosen.has(name);
-    inputs[0].closest('.field').hidden = !chosen.has(name);
+  const keys = (choice) => choice.value.split(' ');
+  const chosen = new Set(choices.filter((choice) => choice.checked).flatMap(keys));
+  for (const key of new Set(choices.flatMap(keys))) {
+    const input = document.getElementById(`${view}-${key}`);
+    const part = input.closest('.field') ?? input;
+    part.hidden = !chosen.has(key);
+    for (const named of inputsOf(part)) named.disabled = part.hidden;
   }
 }
 
@@ -76,18 +99,22 @@ function queryEntries(search) {
   return entries;
 }
 
-/// Checks the radio that the query picks, by its value (a bevel) or for a choice by its fields'
-/// names: the way of which the query names the most fields of its own, that no other way of
-/// its choice has; and the default of a group that it picks none of.
+/// Checks the radio that the query picks, by its value (a bevel) or for a choice by its
+/// fields: the way of which the query names the most fields of its own, that no other way of
+/// its choice has or, hidden, whose value it gives (plan=rectangle); and the default of a group
+/// that it picks none of.
 function pickRadios(view, params) {
   const radios = [...section(view).querySelectorAll('input[type="radio"]')];
   for (const radio of radios) radio.checked = radio.defaultChecked;
   for (const radio of radios) if (!('choice' in radio.dataset) && params.get(radio.name)?.text === radio.value) radio.checked = true;
   for (const name of new Set(radios.filter((radio) => 'choice' in radio.dataset).map((radio) => radio.name))) {
     const ways = radios.filter((radio) => radio.name === name);
-    const names = ways.map((way) => way.value.split(' '));
-    const named = names.map((own, i) => own.filter((field) => params.has(field)
-      && !names.some((other, k) => k !== i && other.includes(field))).length);
+    const inputs = ways.map((way) => way.value.split(' ').map((key) => document.getElementById(`${view}-${key}`)));
+    // A field's name: its input's, a choice's radios' or a pair's.
+    const nameOf = (part) => inputsOf(part)[0].name;
+    const own = (part, i) => (part.type === 'hidden' ? params.get(part.name)?.text === part.value
+      : params.has(nameOf(part)) && !inputs.some((other, k) => k !== i && other.some((o) => nameOf(o) === nameOf(part))));
+    const named = inputs.map((list, i) => list.filter((input) => own(input, i)).length);
     const most = Math.max(...named);
     if (most > 0) ways[named.indexOf(most)].checked = true;
   }
@@ -125,7 +152,7 @@ function queryOf(view) {
     } else if ('item' in field.dataset) {
       if (!items.has(field.name)) items.set(field.name, []);
       items.get(field.name).push(field.value);
-    } else {
+    } else if (!('optional' in field.dataset && field.value === '')) {
       // Commas need no escape in a single value: the address reads as typed.
       parts.push(`${field.name}=${escape(field.value).replace(/%2C/g, ',')}`);
     }
@@ -162,7 +189,7 @@ function sawParams(params) {
   return builtInSaw(section('saw').querySelector('[data-start-from]').dataset.startFrom);
 }
 
-/// Puts the query's values into the view's fields; a field the query leaves out keeps its
+/// Puts the query's values into the view's fields; a field the query leaves out takes its
 /// default, a length its default in the units.
 function fillFields(view, params) {
   if (view === 'saw') params = sawParams(params);
@@ -170,14 +197,18 @@ function fillFields(view, params) {
   choose(view);
   const units = section(view).querySelector('[name="units"]');
   if (units) units.value = params.get('units')?.text ?? localStorage.getItem('units') ?? units.defaultValue;
-  for (const field of fields(view)) {
-    const given = params.get(field.name);
-    if (field.type === 'radio' || field === units) continue;
-    if (field.type === 'checkbox') field.checked = params.has(field.name);
+  for (const field of section(view).querySelectorAll(':is(input, textarea)[name]:not([type="radio"], [type="hidden"])')) {
+    if (field === units) continue;
+    // The fields of a way not chosen take their defaults, as they stand when it is chosen.
+    const given = field.disabled ? undefined : params.get(field.name);
+    if (field.type === 'checkbox') field.checked = given !== undefined;
     // A pair takes two items; a query with more keeps them in board A's field, which refuses
     // them, rather than drop what it cannot show.
     else if ('item' in field.dataset && given?.items.length > 2) field.value = field.dataset.item === '0' ? given.text : '';
-    else if ('item' in field.dataset) field.value = given?.items[field.dataset.item] ?? field.defaultValue;
+    else if ('item' in field.dataset) {
+      field.value = given?.items[field.dataset.item]
+        ?? (field.dataset.defaults ? lengthDefault(field, unitsOf(view)) : field.defaultValue);
+    }
     else if (given) field.value = given.text;
     else if (field.dataset.defaults) field.value = lengthDefault(field, unitsOf(view));
     else field.value = field.defaultValue;
@@ -252,10 +283,11 @@ function settingCard(value) {
 
 /// A table of results as the command's text lays them out: a column for each board or piece,
 /// or one; each text in a cell marked with its name (data-value), the cell with its board or
-/// piece (data-board, data-piece) and the table with what it is (data-joint, data-method,
-/// data-part). A row that is a sentence spans the table; a table with no rows says why, under
-/// its caption and no column heads.
-function resultTable(table) {
+/// piece (data-board, data-piece, data-joint, data-end) and the table with what it is
+/// (data-joint, data-method, data-part, data-board, data-plank). A row that is a sentence spans
+/// the table; a table with no rows says why, under its caption and no column heads. The table,
+/// and the note that says why.
+function tableParts(table) {
   const element = document.createElement('table');
   element.dataset[table.key] = table.name;
   if (!table.column_key) element.className = 'list';
@@ -268,9 +300,10 @@ function resultTable(table) {
   const body = element.createTBody();
   for (const row of table.rows) {
     const line = body.insertRow();
-    if (row.names[0] === 'note') {
+    if (row.prose) {
       const cell = Object.assign(line.insertCell(), { colSpan: table.columns.length + 1, className: 'prose' });
       cell.textContent = row.label.replace(/\n/g, ' ');
+      if (row.names[0] !== 'note') cell.dataset.value = row.names[0];  // a ring's woods
       continue;
     }
     line.append(heading('row', row.label));
@@ -297,37 +330,70 @@ function resultTable(table) {
       });
     });
   }
-  const card = document.createElement('div');
-  card.className = 'result';
-  card.append(element);
-  if (table.note) card.append(Object.assign(document.createElement('p'), { className: 'note', textContent: table.note.replace(/\n/g, ' ') }));
+  const note = table.note ? [Object.assign(document.createElement('p'), { className: 'note', textContent: table.note.replace(/\n/g, ' ') })] : [];
+  return [element, ...note];
+}
+
+function resultTable(table) {
+  const card = Object.assign(document.createElement('div'), { className: 'result' });
+  card.append(...tableParts(table));
   return card;
 }
 
-let chartUrl = null;
+/// Tables shown together, a ring's or a board's, under their caption.
+function groupCard(group) {
+  const card = Object.assign(document.createElement('div'), { className: 'result group' });
+  if (group.caption) card.append(Object.assign(document.createElement('h3'), { textContent: group.caption }));
+  card.append(...group.tables.flatMap(tableParts));
+  return card;
+}
 
-function chartFigure(svg) {
-  if (chartUrl) URL.revokeObjectURL(chartUrl);
-  chartUrl = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+const drawn = {};  // each view's pictures' object addresses, let go when it draws anew
+
+/// An object address of SVG `svg` for view `view`.
+function pictureUrl(view, svg) {
+  const url = URL.createObjectURL(new Blob([svg], { type: 'image/svg+xml' }));
+  (drawn[view] ??= []).push(url);
+  return url;
+}
+
+/// What a view's page says of it: the picture's words, the name it downloads by, the link's
+/// words, and whether a print gives it.
+const pictures = {
+  chart: { alt: 'The chart: the miter gauge angle and the blade tilts over the slope, one curve '
+    + 'for each number of sides, and their tables beneath.', file: 'sawchart.svg', link: 'Download the SVG', print: 'Print the chart' },
+  rings: { alt: 'The rings over the turned outline, side on, and each ring\'s plan.', file: 'sawrings.svg', link: 'Download the drawing (SVG)' },
+};
+
+/// A view's SVG page, to look at, download, and where it is what a print gives, print.
+function figureOf(view, svg) {
+  const url = pictureUrl(view, svg);
   const figure = document.createElement('figure');
-  const image = document.createElement('img');
-  image.src = chartUrl;
-  image.alt = 'The chart: the miter gauge angle and the blade tilts over the slope, one curve '
-    + 'for each number of sides, and their tables beneath.';
-  image.dataset.chart = '';
-  const actions = document.createElement('p');
-  actions.className = 'actions';
-  const download = document.createElement('a');
-  download.href = chartUrl;
-  download.download = 'sawchart.svg';
-  download.textContent = 'Download the SVG';
-  const print = document.createElement('button');
-  print.type = 'button';
-  print.textContent = 'Print the chart';
-  print.addEventListener('click', () => window.print());
-  actions.append(download, print);
-  figure.append(image);
+  figure.append(Object.assign(document.createElement('img'), { src: url, alt: pictures[view].alt }));
+  figure.firstChild.dataset[view] = '';
+  const actions = Object.assign(document.createElement('p'), { className: 'actions' });
+  actions.append(Object.assign(document.createElement('a'), { href: url, download: pictures[view].file, textContent: pictures[view].link }));
+  if (pictures[view].print) {
+    const print = Object.assign(document.createElement('button'), { type: 'button', textContent: pictures[view].print });
+    print.addEventListener('click', () => window.print());
+    actions.append(print);
+  }
   return [actions, figure];
+}
+
+/// The pages of templates at true size, each to download, shown where the view's words on
+/// printing them stand; a print gives them alone.
+function showTemplates(view, pages) {
+  const place = section(view).querySelector('[data-templates]');
+  if (!place) return;
+  place.hidden = pages.length === 0;
+  place.querySelector('[data-pages]').replaceChildren(...pages.map((svg, i) => {
+    const url = pictureUrl(view, svg);
+    const link = Object.assign(document.createElement('a'), { href: url, download: `sawrings-templates-${i + 1}.svg` });
+    link.append(Object.assign(document.createElement('img'), { src: url, alt: '' }),
+      Object.assign(document.createElement('span'), { textContent: `Page ${i + 1} of ${pages.length}, to download (SVG)` }));
+    return link;
+  }));
 }
 
 /// The entries a view sends: each field as it stands, a list's items apart, a flag only on.
@@ -339,7 +405,8 @@ function entriesOf(view) {
       if (field.checked) entries.push([field.name, field.value]);
     } else if ('item' in field.dataset) {
       (items[field.name] ??= []).push(field.value);
-    } else {
+    } else if (!('optional' in field.dataset && field.value === '')) {
+      // A field that may be left out is not given where it is empty.
       entries.push([field.name, field.value]);
     }
   }
@@ -446,17 +513,17 @@ function compute(view) {
   const answer = core([...entriesOf(view), ...saw.entries]);
   if (view === 'saw') return showSaw(answer);
   showErrors(view, answer.errors);
+  for (const url of drawn[view]?.splice(0) ?? []) URL.revokeObjectURL(url);
+  showTemplates(view, answer.templates);
   if (Object.keys(answer.errors).length > 0) {
     results.replaceChildren();
     status.textContent = `No result: ${[...new Set(Object.values(answer.errors))].join(' ')}`;
     return;
   }
   if (view === 'fix') return showTestCut(results, answer, saw);
-  // The cut list's settings first; the measures it took, which the fields show, last.
-  const tables = view === 'cuts'
-    ? [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')]
-    : answer.tables;
-  results.replaceChildren(...answer.values.map(settingCard), ...tables.map(resultTable));
+  // The settings first; the measures they were worked out from, which the fields show, last.
+  const tables = [...answer.tables.filter((t) => t.name !== 'measures'), ...answer.tables.filter((t) => t.name === 'measures')];
+  results.replaceChildren(...answer.values.map(settingCard), ...answer.groups.map(groupCard), ...tables.map(resultTable));
   if (view === 'cuts') results.dataset.value = 'cut_list';
   if (answer.measures) {
     // What the command took, as its text echoes it.
@@ -467,12 +534,12 @@ function compute(view) {
   for (const note of answer.notes) {
     results.append(Object.assign(document.createElement('p'), { className: 'note', textContent: note.replace(/\n/g, ' ') }));
   }
-  if (answer.figure) results.append(...chartFigure(answer.figure));
+  if (answer.figure) results.append(...figureOf(view, answer.figure));
   if (answer.saw || saw.left) results.prepend(sawLine(answer.saw || saw.left));
-  const first = answer.values[0] ?? answer.tables[0]?.rows[0];
+  const first = answer.values[0] ?? (answer.groups[0]?.tables[0] ?? tables[0])?.rows[0];
   status.textContent = answer.values.length > 0
     ? answer.values.map((value) => `${value.label} ${value.text} ${value.unit}`).join('; ')
-    : first ? `The settings are worked out: ${first.label} ${first.cells[0][0]} ${first.unit}.`
+    : first ? `The settings are worked out: ${[first.label, first.cells[0][0], first.unit].filter(Boolean).join(' ')}.`
       : 'The chart is drawn.';
   markFirstResult();
 }
@@ -525,6 +592,7 @@ for (const button of document.querySelectorAll('[data-start-from]')) {
     onChange();
   });
 }
+for (const button of document.querySelectorAll('[data-print]')) button.addEventListener('click', () => window.print());
 for (const heading of document.querySelectorAll('[data-view] h2')) heading.tabIndex = -1;
 for (const form of document.querySelectorAll('form.fields')) {
   form.addEventListener('input', onInput);
@@ -552,9 +620,8 @@ if ('serviceWorker' in navigator) {
   });
 }
 
-// Every view's fields at their defaults, the lengths in the remembered units, before the view
-// the address names takes its entries: a view opened later by its link starts so.
-for (const view of views) if (section(view).querySelector('form')) fillFields(view, new Map());
+// The user's saw, which every view reads, before the view the address names takes its entries.
+fillFields('saw', new Map());
 showAddress();
 core = await loadCore();
 // A link to the saw's view that carries a saw other than the one kept makes it the user's saw,
@@ -568,6 +635,13 @@ if (currentView(linked) === 'saw' && namesSaw(linked) && queryOf('saw') !== kept
 }
 committed = currentQuery();
 history.replaceState(null, '', committed);
+// Once the first result is on the screen, every other view's fields at their defaults, the
+// lengths in the remembered units: a view opened later by its link starts so.
+requestAnimationFrame(() => setTimeout(() => {
+  for (const view of views) {
+    if (view !== document.body.dataset.current && view !== 'saw' && section(view).querySelector('form')) fillFields(view, new Map());
+  }
+}));
 
 if ('serviceWorker' in navigator) {
   navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' })

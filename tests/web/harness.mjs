@@ -10,11 +10,12 @@ import { chromium } from 'playwright-core';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8', '.wasm': 'application/wasm', '.svg': 'image/svg+xml',
-  '.png': 'image/png', '.webmanifest': 'application/manifest+json',
+  '.png': 'image/png', '.webmanifest': 'application/manifest+json', '.gz': 'application/gzip',
 };
 
 /// Serves `folder` as a static host does, on 127.0.0.1 at a free port; resolves to its origin
-/// and a close function. `headers` go with every file, in place of the ones of the same name.
+/// and a close function. `headers` go with every file, in place of the ones of the same name,
+/// or where it is a function, those it gives for the file's path.
 export async function serve(folder, { headers = {} } = {}) {
   const server = createServer((request, response) => {
     let path = decodeURIComponent(new URL(request.url, 'http://host').pathname);
@@ -29,7 +30,7 @@ export async function serve(folder, { headers = {} } = {}) {
     }
     // No caching between loads: each load of the budget fetches everything anew.
     response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream',
-      'Cache-Control': 'no-store', ...headers });
+      'Cache-Control': 'no-store', ...(typeof headers === 'function' ? headers(file) : headers) });
     response.end(body);
   });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
@@ -55,10 +56,10 @@ export function paths() {
   return { site, programs };
 }
 
-/// A program's standard output for `args` and the answer lines `answers`; its standard
-/// error and status too.
-export function run(program, args = [], answers = []) {
+/// A program's standard output for `args` and the answer lines `answers`, run in folder `cwd`
+/// (the tests' own by default); its standard error and status too.
+export function run(program, args = [], answers = [], cwd = undefined) {
   const done = spawnSync(program, args, { input: answers.map((a) => `${a}\n`).join(''),
-    encoding: 'utf8' });
+    encoding: 'utf8', cwd });
   return { stdout: done.stdout, stderr: done.stderr, status: done.status };
 }

@@ -1,5 +1,5 @@
 // The page's files as build_page.py lays them out, without their comments and the blanks that
-// nothing needs (web/minify.py): the page's script and the service worker parse to the same
+// nothing needs (web/minify.mjs): the page's script and the service worker parse to the same
 // programs as their sources, its style sheet to the same rules in the browser; and the
 // minifier's table of the constructs where a blank or a line end matters.
 import assert from 'node:assert/strict';
@@ -16,6 +16,7 @@ const { site } = paths();
 const sources = fileURLToPath(new URL('../../web/', import.meta.url));
 // Debian's acorn, which Emscripten's optimiser uses too: NODE_PATH names its folder.
 const acorn = createRequire(import.meta.url)('acorn');
+const acornPath = createRequire(import.meta.url).resolve('acorn');
 const page = readFileSync(join(site, 'index.html'), 'utf8');
 const source = (name) => readFileSync(join(sources, name), 'utf8');
 
@@ -25,10 +26,9 @@ function program(text) {
   return JSON.parse(JSON.stringify(tree, (key, value) => (['start', 'end'].includes(key) ? undefined : value)));
 }
 
-/// What minify.py makes of `text` as a script.
+/// What minify.mjs makes of `text` as a script.
 function minified(text) {
-  const done = spawnSync('python3', ['-c', 'import sys; from minify import minified_js; '
-    + 'sys.stdout.write(minified_js(sys.stdin.read()))'], { cwd: sources, input: text, encoding: 'utf8' });
+  const done = spawnSync(process.execPath, [join(sources, 'minify.mjs'), acornPath, 'script'], { input: text, encoding: 'utf8' });
   assert.equal(done.status, 0, done.stderr);
   return done.stdout;
 }

@@ -5,11 +5,13 @@
 // sizes; the user's own saw kept, carried by a link, and read by every view as the commands read
 // a saw file; with screenshots and the printed chart to look at.
 import assert from 'node:assert/strict';
+import { spawnSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 
 import { launch, paths, run, serve } from './harness.mjs';
 
@@ -17,6 +19,7 @@ const { site, programs } = paths();
 const shots = process.env.SAWANGLES_SCREENSHOTS;  // where screenshots go, when asked for
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 const phone = { width: 360, height: 740 };
+const examples = fileURLToPath(new URL('../../examples/rings/', import.meta.url));
 
 let server;
 let browser;
@@ -137,6 +140,129 @@ async function expectCutList(page, answers, args = []) {
     printed.prose.some((words) => words.includes('none: ')), what);
 }
 
+/// The rows of a view's tables of one column as sawcuts' and sawrings' text writes them, "LABEL
+/// = VALUE UNIT (ASIDE)": a row's label, its value's output, its unit and the output of its
+/// sixty-fourths; and every caption, heading, sentence and note of its results.
+async function shownRows(page, view) {
+  return page.$eval(`[data-view="${view}"] [data-results]`, (results) => ({
+    rows: [...results.querySelectorAll('table.list tr')].filter((tr) => tr.querySelector('th[scope="row"]')).map((tr) => {
+      const cell = tr.querySelector('td');
+      const value = cell.querySelector('output:not([data-value="sixty_fourths"])').textContent;
+      const unit = cell.querySelector('.unit')?.textContent.trim();
+      const aside = cell.querySelector('output[data-value="sixty_fourths"]')?.textContent;
+      return `${tr.querySelector('th').textContent} = ${value}${unit ? ` ${unit}` : ''}${aside ? ` (${aside})` : ''}`;
+    }),
+    words: [...results.querySelectorAll('h3, caption, td.prose, p.note')].map((e) => e.textContent),
+  }));
+}
+
+/// The page's rows and words are the text's: each row a line of it, but those the page has
+/// beyond the text (`beyond`), each sentence in it.
+async function expectTextOf(page, view, text, what, beyond = []) {
+  const shown = await shownRows(page, view);
+  const lines = text.split('\n');
+  for (const row of shown.rows) assert.ok(lines.includes(row) || beyond.includes(row), `'${row}' in ${what}`);
+  const flowing = text.replace(/\s+/g, ' ');
+  for (const words of shown.words) assert.ok(flowing.includes(words), `'${words}' in ${what}`);
+}
+
+/// A plan's cut list as the page shows it, by sawcuts' CSV names: each board's cells
+/// ("A/mitered/bottom_edge"), each end's ("A/mitered/left_tilt", and the text's words
+/// "A/mitered/left_edge_on_gauge"), each plank's lengths ("plank 1/mitered"); a thousand's comma
+/// left out, as the CSV leaves it.
+async function shownPlan(page) {
+  return page.$eval('[data-view="cuts"] [data-results]', (results) => {
+    const cells = {};
+    const values = (element) => element.querySelectorAll('output[data-value]:not([data-value="sixty_fourths"])');
+    for (const group of results.querySelectorAll('.group')) {
+      const board = group.querySelector('table[data-board]').dataset.board;
+      for (const cell of group.querySelectorAll('td')) {
+        const table = cell.closest('table').dataset;
+        for (const value of values(cell)) {
+          const key = table.board ? `${board}/${cell.dataset.joint}/${value.dataset.value}`
+            : `${board}/${table.joint}/${cell.dataset.end}_${value.dataset.value}`;
+          cells[key] = value.textContent.replace(/,/g, '');
+        }
+      }
+    }
+    for (const table of results.querySelectorAll('table[data-plank]'))
+      for (const value of values(table)) cells[`plank ${table.dataset.plank}/${value.dataset.value}`] = value.textContent.replace(/,/g, '');
+    return cells;
+  });
+}
+
+/// sawcuts' list of a plan by the page's names: its CSV's cells (a plank's length under its
+/// plank's name, and the top edge's bevel, which is the bottom's, left out) and its text's
+/// words for each end.
+function sawcutsPlan(args) {
+  const csv = run(programs.sawcuts, [...args, '--format', 'csv']);
+  assert.equal(csv.status, 0, `sawcuts ${args.join(' ')}: ${csv.stderr}`);
+  const [header, ...lines] = csv.stdout.trimEnd().split('\r\n').map((line) => line.split(','));
+  const cells = {};
+  for (const line of lines) {
+    const field = Object.fromEntries(header.map((name, i) => [name, line[i]]));
+    for (const name of header.slice(2).filter((n) => !['edge_bevel_top', 'plank', 'plank_length'].includes(n)))
+      if (field[name] !== '') cells[`${field.board}/${field.joint}/${name}`] = field[name];
+    cells[`plank ${field.plank}/${field.joint}`] = field.plank_length;
+  }
+  const words = { 'Edge against the gauge': 'edge_on_gauge', 'Face that comes out the longer': 'longer_face' };
+  for (const block of run(programs.sawcuts, args).stdout.split('\n\n')) {
+    const [heading, ...rows] = block.split('\n');
+    const [, board, joint] = heading.match(/^Board (\w+), (mitered|butted) corners/) ?? [];
+    for (const [label, left, right] of rows.map((row) => row.split(/ {2,}/)))
+      if (board && words[label]) Object.assign(cells, { [`${board}/${joint}/left_${words[label]}`]: left, [`${board}/${joint}/right_${words[label]}`]: right });
+  }
+  return cells;
+}
+
+/// The page's plan is sawcuts' for the same options: every cell, and each row and sentence of
+/// its tables of one column in its text.
+async function expectPlan(page, args) {
+  const what = `sawcuts ${args.join(' ')}`;
+  assert.deepEqual(await shownPlan(page), sawcutsPlan(args), what);
+  await expectTextOf(page, 'cuts', run(programs.sawcuts, args).stdout, what);
+}
+
+/// sawrings' command line for the rings view's entries: a ring file's text written as the file
+/// "rings" into `folder`, the one it runs in, and named as its operand.
+function sawringsArgs(entries, folder) {
+  const { file, ...options } = entries;
+  if (file === undefined) return optionsOf(options);
+  writeFileSync(join(folder, 'rings'), file);
+  return [...optionsOf(options), 'rings'];
+}
+
+/// The page's rings are sawrings' for the same entries: each ring's values its CSV's, every row
+/// and sentence in its text, its page the vessel's SVG and each page of templates its own.
+async function expectRings(page, entries, folder) {
+  const args = sawringsArgs(entries, folder);
+  const what = `sawrings ${args.join(' ')}`;
+  const csv = run(programs.sawrings, [...args, '--format', 'csv'], [], folder);
+  assert.equal(csv.status, 0, `${what}: ${csv.stderr}`);
+  const [header, ...rings] = csv.stdout.trimEnd().split('\r\n').map((line) => line.split(','));
+  const shown = await page.$$eval('[data-view="rings"] [data-results] .group:has([data-part="cuts"])', (groups) =>
+    groups.map((group) => Object.fromEntries([...group.querySelectorAll('[data-value]:not([data-value="sixty_fourths"])')]
+      .map((e) => [e.dataset.value, e.textContent.replace(/,/g, '')]))));
+  assert.equal(shown.length, rings.length, what);
+  rings.forEach((ring, i) => {
+    for (const [k, name] of header.entries()) {
+      if (name === 'ring') continue;
+      const text = name === 'wood' && ring[k] !== '' ? `Wood = ${ring[k]}` : ring[k];
+      assert.equal(shown[i][name] ?? '', text, `${what}: ring ${i + 1}'s ${name}`);
+    }
+  });
+  // A flat ring's tilt of 0, which its text leaves out.
+  await expectTextOf(page, 'rings', run(programs.sawrings, args, [], folder).stdout, what, ['Tilt = 0 deg']);
+  const drawn = await page.$$eval('[data-view="rings"] img', (images) => Promise.all(images.map(async (image) =>
+    [image.closest('[data-pages]') ? 'template' : 'vessel', await (await fetch(image.src)).text()])));
+  const pages = drawn.filter(([kind]) => kind === 'template').map(([, svg]) => svg);
+  assert.deepEqual(drawn.filter(([kind]) => kind === 'vessel').map(([, svg]) => svg),
+    [run(programs.sawrings, [...args, '--format', 'svg'], [], folder).stdout], `${what}: the vessel`);
+  assert.ok(pages.length > 0, what);
+  pages.forEach((svg, i) => assert.equal(svg, run(programs.sawrings, [...args, '--template', '--page', `${i + 1}`], [], folder).stdout,
+    `${what}: templates, page ${i + 1}`));
+}
+
 /// What the page shows in its corner tables, by table, column and CSV name: "mitered/A/tilt",
 /// "flat/left/miter_side".
 async function shownCells(page) {
@@ -200,7 +326,8 @@ function refusalOf(printed, labels = {}) {
   const [, program, option, message] = printed.stderr.match(/^(\w+): (?:--([\w-]+): )?(.*)\n$/s);
   const label = Object.keys(labels).find((l) => message.startsWith(`${l}: `));
   const beside = option ? [option]
-    : { sawcorner: ['corner'], sawchart: ['sides', 'slopes'], sawcuts: [label ? labels[label] : 'form'], sawfix: ['fix'] }[program];
+    : { sawcorner: ['corner'], sawchart: ['sides', 'slopes'], sawcuts: [label ? labels[label] : 'form'],
+      sawrings: [message.startsWith('rings:') ? 'file' : 'rings'], sawfix: ['fix'] }[program];
   return Object.fromEntries(beside.map((field) => [field, message]));
 }
 
@@ -210,7 +337,7 @@ async function shownRefusal(page) {
   return page.$eval(current, (view) => ({
     errors: Object.fromEntries([...view.querySelectorAll('[data-error]')].filter((e) => e.textContent)
       .map((e) => [e.dataset.error, e.textContent])),
-    invalid: [...new Set([...view.querySelectorAll('input[aria-invalid="true"]')].map((i) => i.name))].sort(),
+    invalid: [...new Set([...view.querySelectorAll(':is(input, textarea)[aria-invalid="true"]')].map((i) => i.name))].sort(),
     results: view.querySelector('[data-results]').childElementCount,
     text: view.textContent,
     status: document.getElementById('status').textContent,
@@ -222,7 +349,7 @@ async function shownRefusal(page) {
 async function expectRefusal(page, expected, what) {
   const shown = await shownRefusal(page);
   assert.deepEqual(shown.errors, expected, what);
-  const fields = Object.keys(expected).filter((name) => !['form', 'corner', 'fix'].includes(name));
+  const fields = Object.keys(expected).filter((name) => !['form', 'corner', 'rings', 'fix'].includes(name));
   assert.deepEqual(shown.invalid, fields.sort(), what);
   assert.equal(shown.results, 0, what);
   assert.doesNotMatch(shown.text, /NaN/, what);
@@ -231,7 +358,7 @@ async function expectRefusal(page, expected, what) {
 
 /// The labels of the cut list's fields, by which sawcuts' messages begin.
 async function cutsLabels(page) {
-  return page.$$eval('[data-view="cuts"] .field > label', (labels) =>
+  return page.$$eval('[data-view="cuts"] .field > label[for]', (labels) =>
     Object.fromEntries(labels.map((l) => [l.textContent, document.getElementById(l.htmlFor).name])));
 }
 
@@ -245,9 +372,13 @@ function sawcutsAnswers(entries) {
 
 /// Types `entries` into a view's fields (a pair's items in its board A and B fields), every
 /// other field at its default, as the view's own address without entries sets them (the cut
-/// list's in millimetres); a corner's way chosen as the entries ask.
+/// list's and the rings' in millimetres); a corner's way, a cut list's plan, one ring or a ring
+/// file chosen as the entries ask.
 async function fillView(page, view, entries) {
-  await visit(page, view === 'cuts' ? '?view=cuts&units=mm' : `?view=${view}`);
+  await visit(page, ['cuts', 'rings'].includes(view) ? `?view=${view}&units=mm` : `?view=${view}`);
+  if (entries.plan) await page.check(`#cuts-by-${entries.plan}-plan`);
+  if ('file' in entries) await page.check('#rings-by-file-file');
+  if (entries.open) await page.check('#cuts-sides-open');
   if ('sides' in entries && view === 'corner') await page.check('#corner-by-sides');
   if (('projection' in entries || 'drop' in entries) && view === 'crown') await page.check('#crown-by-projection');
   if (entries.bevel) await page.check(`#crown-bevel-${entries.bevel}`);
@@ -255,7 +386,8 @@ async function fillView(page, view, entries) {
   for (const [name, given] of Object.entries(entries)) {
     if (typeof given !== 'string' && !Array.isArray(given)) continue;
     if (name === 'bevel') continue;
-    const inputs = await page.$$eval(`[data-view="${view}"] input[name="${name}"]`, (list) => list.map((i) => i.id));
+    const inputs = await page.$$eval(`[data-view="${view}"] :is(input, textarea)[name="${name}"]:not(:disabled, [type="hidden"])`,
+      (list) => list.map((i) => i.id));
     for (const [item, id] of inputs.entries()) await page.fill(`#${id}`, [given].flat()[item] ?? '');
   }
 }
@@ -311,6 +443,50 @@ describe('Every figure is the command\'s', () => {
     for (const entries of cases) {
       await fillView(page, 'cuts', entries);
       await expectCutList(page, sawcutsAnswers(entries));
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('a plan\'s cut list is sawcuts\' for the same options, cell by cell', async () => {
+    const cases = [
+      // The worked box: sides at 75, ends steeper at 60.
+      { plan: 'rectangle', length: '400', width: '250', slope: ['75', '60'], height: '200' },
+      // A planter in inches, its ends of thicker boards; board B's field left empty.
+      { units: 'in', plan: 'rectangle', length: '24', width: '10', slope: ['75', '80'], height: '10',
+        thickness: ['3/4', '1'], kerf: '1/8' },
+      [{ plan: 'rectangle', length: '300', width: '300', slope: ['22,5', ''] },  // a square, a decimal comma
+        ['--plan', 'rectangle', '--length', '300', '--width', '300', '--slope', '22.5']],
+      // A bay-window box, closed, and its seat against the wall, an open run.
+      { plan: 'sides', 'sides-lengths': '300,600,300,1024.26', corners: '135,135,45,45', slope: '90', height: '400' },
+      { plan: 'sides', 'sides-lengths': '300,600,300', corners: '135,135', open: true, slope: '80,70,80' },
+    ];
+    const { page, context, failures } = await open('?view=cuts');
+    for (const [entries, args = optionsOf(entries)] of cases.map((c) => [c].flat())) {
+      await fillView(page, 'cuts', entries);
+      await expectPlan(page, ['--units', 'mm', ...args]);
+    }
+    assert.deepEqual(failures, []);
+    await context.close();
+  });
+
+  test('the rings are sawrings\' for the same entries: one ring, a ring file, a profile', async (t) => {
+    const folder = mkdtempSync(join(tmpdir(), 'sawangles-rings-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const cases = [
+      {},  // the fields' defaults, which are sawrings'
+      { units: 'in', segments: '8', outer: '4.5', inner: '3-1/2', thickness: '3/4' },
+      { segments: '16', outer: '300', inner: '250', thickness: '25', tilt: '30', wood: 'walnut/maple' },  // leaning out, woods in turn
+      { tilt: '-20', allowance: '0', kerf: '2,5' },  // leaning in, cut as leaning out
+      { inner: '0', wood: 'walnut' },  // a disc of wedges
+      { units: 'in', file: readFileSync(join(examples, 'bowl.rings'), 'utf8') },
+      { units: 'in', file: readFileSync(join(examples, 'bowl.profile'), 'utf8'), allowance: '1/4' },
+      { file: '12, 100, 0, 19\n12, 125, 90, 19, oak\n', kerf: '2' },  // no units line: in the fields'
+    ];
+    const { page, context, failures } = await open('?view=rings');
+    for (const entries of cases) {
+      await fillView(page, 'rings', entries);
+      await expectRings(page, entries, folder);
     }
     assert.deepEqual(failures, []);
     await context.close();
@@ -414,18 +590,39 @@ describe('A refused entry', () => {
     ['corner', { angle: '180', slope: ['60', '75'] }],
     ['crown', { crown: '38', angle: '360' }],
     ['crown', { projection: '1e-300', drop: '1e300' }],
+    // A plan's fields, and plans that make no cut list, as sawcuts' options refuse them.
+    ['cuts', { plan: 'rectangle', length: '', width: '250' }],
+    ['cuts', { plan: 'rectangle', length: '400', width: '250', slope: ['75', '95'] }],
+    ['cuts', { plan: 'rectangle', length: '400', width: '250', thickness: ['19', '200'] }],  // boards crossing inside
+    ['cuts', { plan: 'sides', 'sides-lengths': '300,600,300', corners: '135' }],
+    ['cuts', { plan: 'sides', 'sides-lengths': '300,300,300', corners: '90,90,90' }],  // a plan that does not close
+    ['cuts', { plan: 'sides', 'sides-lengths': '300,600,300', corners: '135,135', open: true, slope: '80,70' }],
+    // One ring, and a ring file, as sawrings refuses them: a field, a ring that cannot be made, a
+    // file that does not read.
+    ['rings', { outer: 'abc' }], ['rings', { segments: '2' }], ['rings', { inner: '160' }],
+    ['rings', { inner: '4' }], ['rings', { tilt: '89', thickness: '100' }], ['rings', { wood: 'a/b/c/d/e' }],
+    ['rings', { file: 'nonsense' }], ['rings', { file: '' }],
+    ['rings', { file: '12, 100, 0, 19\n12, 100, 120, 19\n' }],  // its second ring has no wall
+    ['rings', { file: readFileSync(join(examples, 'bowl.rings'), 'utf8') }],  // in inches, with mm asked for
   ];
 
-  test('has the command\'s message beside its field, its inputs marked, and no result', async () => {
+  test('has the command\'s message beside its field, its inputs marked, and no result', async (t) => {
     const pages = {};
-    for (const view of ['settings', 'cuts', 'chart', 'corner', 'crown']) pages[view] = await open(`?view=${view}`);
+    for (const view of ['settings', 'cuts', 'chart', 'corner', 'crown', 'rings']) pages[view] = await open(`?view=${view}`);
     const labels = await cutsLabels(pages.cuts.page);
-    for (const [view, entries, command] of cases) {
+    const folder = mkdtempSync(join(tmpdir(), 'sawangles-refused-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    for (const [view, entries, given] of cases) {
       const { page } = pages[view];
       await fillView(page, view, entries);
+      // A plan, and the rings, by the options that give the same entries.
+      const command = given ?? {
+        cuts: entries.plan && [programs.sawcuts, ['--format', 'csv', ...optionsOf(entries)]],
+        rings: [programs.sawrings, ['--units', 'mm', ...sawringsArgs(entries, folder)]],
+      }[view];
       const [program, args, answers] = command ?? (view === 'cuts' ? [programs.sawcuts, [], sawcutsAnswers(entries)]
         : [programs[view === 'chart' ? 'sawchart' : 'sawcorner'], [...(view === 'chart' ? ['--format', 'svg'] : []), ...optionsOf(entries)]]);
-      const refused = run(program, args, answers);
+      const refused = run(program, args, answers, folder);
       const what = `${view} ${JSON.stringify(entries)}`;
       assert.notEqual(refused.status, 0, `${what}: ${refused.stdout}`);
       await expectRefusal(page, refusalOf(refused, labels), what);
@@ -472,7 +669,7 @@ describe('Awkward entries', () => {
       for (const text of entries) {
         const what = `${kind.view} ${kind.field} ${JSON.stringify(text.slice(0, 12))}${text.length > 12 ? '...' : ''}`;
         await visit(page, `?view=${kind.view}&${kind.field}=${encodeURIComponent(text)}`);
-        assert.equal(await page.inputValue(`#${kind.view}-${kind.field}`), text, what);
+        assert.equal(await page.inputValue(`[data-view="${kind.view}"] [name="${kind.field}"]:not(:disabled)`), text, what);
         const { args = [], answers = [] } = kind.command(text);
         if (text.includes('\0') && kind.view !== 'cuts') {
           const shown = await shownRefusal(page);
@@ -519,7 +716,7 @@ describe('The cut list\'s lengths', () => {
     return Object.fromEntries(cutsFields.slice(1).map((name, i) => [name, defaults[i + 1]]));
   }
   async function lengths(page) {
-    return page.$$eval('[data-view="cuts"] input:not([name="units"])', (inputs) =>
+    return page.$$eval('[data-view="cuts"] input:not([name="units"], :disabled, [type="radio"])', (inputs) =>
       Object.fromEntries(inputs.map((i) => [i.name, i.value])));
   }
 
@@ -724,7 +921,8 @@ describe('My saw', () => {
   });
 
   test('kept but not in use, or never given, leaves every view as it is without one', async () => {
-    const views = ['?view=settings', '?view=cuts', '?view=chart', '?view=corner', '?view=crown&crown=38', '?view=fix'];
+    const views = ['?view=settings', '?view=cuts', '?view=chart', '?view=corner', '?view=crown&crown=38', '?view=rings',
+      '?view=cuts&plan=rectangle&length=400&width=250', '?view=fix'];
     /// A view's results and messages, its chart's object address aside, and its address.
     const shownView = async (page) => ({
       html: await page.$eval(current, (view) => view.innerHTML.replace(/blob:[^"]+/g, 'blob:')),
@@ -881,8 +1079,8 @@ test('on a phone, each view\'s first setting is on the first screen, with my saw
   const firsts = [
     ['settings', '[data-results] [data-value]', 0], ['cuts', '[data-results] table [data-value]', 0],
     ['chart', '[data-chart]', 100], ['corner', '[data-results] td [data-value]', 0],
-    ['crown', '[data-results] td [data-value]', 0], ['saw', '[data-results] [data-saw]', 0],
-    ['fix', '[data-results] [data-value="finding"]', 0],
+    ['crown', '[data-results] td [data-value]', 0], ['rings', '[data-results] td [data-value]', 0],
+    ['saw', '[data-results] [data-saw]', 0], ['fix', '[data-results] [data-value="finding"]', 0],
   ];
   const boxes = [];
   for (const inUse of [false, true]) {
@@ -903,7 +1101,8 @@ test('on a phone, each view\'s first setting is on the first screen, with my saw
       boxes.push(`${what} ${Math.round(box.top)}-${Math.round(box.bottom)}`);
       assert.equal(box.scrolled, 0, what);
       assert.ok((part ? box.top + part : box.bottom) <= phone.height, `${what}: ${boxes.at(-1)}`);
-      assert.equal(await page.locator(`${current} .saw-line a`).count(), inUse && view !== 'saw' ? 1 : 0, what);
+      // The rings are cut at a miter and a tilt of their own, on any saw.
+      assert.equal(await page.locator(`${current} .saw-line a`).count(), inUse && !['saw', 'rings'].includes(view) ? 1 : 0, what);
       await context.close();
     }
   }
@@ -965,6 +1164,31 @@ describe('Addresses', () => {
     await context.close();
   });
 
+  test('a link restores a plan\'s way and fields, and a ring file; typed, they go into the address', async (t) => {
+    const folder = mkdtempSync(join(tmpdir(), 'sawangles-links-'));
+    t.after(() => rmSync(folder, { recursive: true, force: true }));
+    const { page, context } = await open();
+    await page.goto(`${server.origin}/?view=cuts&plan=rectangle&length=400&width=250&slope=75,60&height=200`);
+    await page.waitForSelector('[data-board] [data-value]');
+    assert.equal(await page.isChecked('#cuts-by-rectangle-plan'), true);
+    assert.deepEqual([await page.inputValue('#cuts-rectangle-slope'), await page.inputValue('#cuts-rectangle-slope-b')], ['75', '60']);
+    assert.equal(await page.isVisible('#cuts-regular-sides'), false);
+    await expectPlan(page, ['--plan', 'rectangle', '--length', '400', '--width', '250', '--slope', '75,60', '--height', '200']);
+    const file = '12, 100, 0, 19\n16, 150, 120, 19, walnut/maple\n';
+    await page.goto(`${server.origin}/?view=rings&file=${encodeURIComponent(file)}&units=mm`);
+    await page.waitForSelector('[data-part="cuts"] [data-value]');
+    assert.equal(await page.isChecked('#rings-by-file-file'), true);
+    assert.equal(await page.inputValue('#rings-file-file'), file);
+    await expectRings(page, { file }, folder);
+    // Typed, each way's fields go into the address, and its own entry: a plan's name.
+    await fillView(page, 'cuts', { plan: 'sides', 'sides-lengths': '300,600,300', corners: '135,135', open: true });
+    await page.waitForURL((url) => url.searchParams.get('plan') === 'sides' && url.searchParams.get('open') === '1'
+      && url.searchParams.get('corners') === '135,135' && !url.searchParams.has('length'));
+    await fillView(page, 'rings', { segments: '16' });
+    await page.waitForURL((url) => url.searchParams.get('segments') === '16' && !url.searchParams.has('file'));
+    await context.close();
+  });
+
   test('the address follows the entries; back and forward return to them', async () => {
     const { page, context } = await open('?view=settings&sides=6&slope=80');
     await page.fill('#settings-slope', '22.5');
@@ -983,6 +1207,20 @@ describe('Addresses', () => {
     assert.deepEqual(await shownValues(page), sawanglesSettings('6', '22.5'));
     await context.close();
   });
+});
+
+test('the module runs as the host hands it over: as the build gzipped it, or unzipped on the way', async () => {
+  // A host that serves a .gz file with its encoding said, which the browser undoes.
+  const unzipping = await serve(site, { headers: (path) => (path.endsWith('.gz') ? { 'Content-Encoding': 'gzip' } : {}) });
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  for (const origin of [server.origin, unzipping.origin]) {
+    await page.goto(`${origin}/?view=settings&sides=6&slope=80`);
+    await page.waitForSelector('[data-value="miter_gauge"]');
+    assert.deepEqual(await shownValues(page), sawanglesSettings('6', '80'), origin);
+  }
+  await context.close();
+  await unzipping.close();
 });
 
 test('with the network cut, a reload still computes', async () => {
@@ -1057,7 +1295,11 @@ test('the keyboard alone chooses a corner\'s way, its boards\' slopes and the bl
 describe('Every view, light and dark, phone and desktop', () => {
   const views = ['?view=settings&sides=6&slope=80', '?view=chart&sides=6,8,12&slopes=60:90:2.5',
     '?view=cuts&units=in&sides=6&slope=90&height=12&width=24&thickness=3/4&kerf=1/8',
-    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=fix', '?view=saw', '?view=manual'];
+    '?view=corner&angle=92&slope=60,75', '?view=crown&crown=38&angle=90', '?view=fix', '?view=saw', '?view=manual',
+    '?view=cuts&units=in&plan=rectangle&length=24&width=10&slope=75,80&height=10&thickness=3/4,1&kerf=1/8',
+    '?view=cuts&plan=sides&sides-lengths=300,600,300&corners=135,135&open=1&slope=80&height=250',
+    '?view=rings&units=in&segments=16&outer=6&inner=4-3/4&thickness=3/4&wood=walnut/maple',
+    `?view=rings&units=in&file=${encodeURIComponent(readFileSync(join(examples, 'bowl.rings'), 'utf8'))}`];
   // And with my saw in use: the line that names it, each setting on it, its rows in a table.
   const onMySaw = ['?view=settings&sides=6&slope=22.5', '?view=corner&sides=6&slope=22.5',
     '?view=fix&sides=6&slope=80&joint=butted&tilt=31&gap-top=0.3&gap-bottom=0.6&open=outside&thickness=19&width-along-slope=100'];
@@ -1099,7 +1341,9 @@ describe('Every view, light and dark, phone and desktop', () => {
             }
           }
           if (shots) {
-            const view = `${new URLSearchParams(query).get('view')}${onMySaw.includes(query) ? '-my-saw' : ''}`;
+            const params = new URLSearchParams(query);
+            const way = params.get('plan') ?? (params.has('file') ? 'file' : '');
+            const view = `${params.get('view')}${way ? `-${way}` : ''}${onMySaw.includes(query) ? '-my-saw' : ''}`;
             const name = `${view}-${viewport.width}x${viewport.height}-${colorScheme}.png`;
             await page.screenshot({ path: join(shots, name), fullPage: true });
           }
@@ -1108,6 +1352,61 @@ describe('Every view, light and dark, phone and desktop', () => {
       });
     }
   }
+});
+
+/// The longest run of dark pixels along the rows `from` to `to` mm from the top of page
+/// `number` of `pdf`, printed at 508 dots an inch (20 a millimetre): where it starts and how
+/// long it is, in mm.
+function darkRun(pdf, number, from, to) {
+  const printed = spawnSync('pdftoppm', ['-r', '508', '-gray', '-f', `${number}`, '-l', `${number}`, pdf],
+    { maxBuffer: 1 << 27 });
+  assert.equal(printed.status, 0, `${printed.stderr}`);
+  const image = printed.stdout;
+  const [header, width, height] = image.toString('latin1', 0, 40).match(/^P5\s+(\d+)\s+(\d+)\s+255\s/);
+  let best = { start: 0, length: 0 };
+  for (let row = from * 20; row <= Math.min(to * 20, height - 1); ++row) {
+    let start = -1;
+    for (let x = 0; x <= width; ++x) {
+      const dark = x < width && image[header.length + row * width + x] < 128;
+      if (dark && start < 0) start = x;
+      if (!dark && start >= 0) {
+        if (x - start > best.length) best = { start, length: x - start };
+        start = -1;
+      }
+    }
+  }
+  return { start: best.start / 20, length: best.length / 20 };
+}
+
+test('the rings\' templates print at true size on A4 and on Letter, each page its own, its ruler 100 mm or 4 in', async (t) => {
+  const folder = mkdtempSync(join(tmpdir(), 'sawangles-templates-'));
+  t.after(() => rmSync(folder, { recursive: true, force: true }));
+  // The bowl in inches, and in millimetres a vessel of wide rings that takes more than a page.
+  const wide = Array.from({ length: 6 }, (_, i) => `12, ${300 + 10 * i}, ${220 + 10 * i}, 25`).join('\n');
+  const cases = [['in', readFileSync(join(examples, 'bowl.rings'), 'utf8'), 4 * 25.4], ['mm', wide, 100]];
+  const { page, context } = await open();
+  for (const [units, file, ruler] of cases) {
+    await page.goto(`${server.origin}/?view=rings&units=${units}&file=${encodeURIComponent(file)}`);
+    await page.waitForSelector('[data-pages] img');
+    await page.evaluate(() => Promise.all([...document.images].map((image) => image.decode())));
+    const pages = await page.locator('[data-pages] img').count();
+    for (const format of ['A4', 'Letter']) {
+      const pdf = join(folder, `templates-${units}-${format}.pdf`);
+      await page.pdf({ format, path: pdf });
+      if (shots) await page.pdf({ format, path: join(shots, `rings-templates-${units}-${format}.pdf`) });
+      const what = `${units} on ${format}`;
+      assert.equal(readFileSync(pdf).toString('latin1').match(/\/Type\s*\/Page[^s]/g).length, pages, what);
+      // The ruler 10 mm from the page's left, its line 0.2 mm thick on 38 mm from the top, its
+      // ticks above: read along the line's lower half, within a pixel and its blur either end.
+      for (let number = 1; number <= pages; ++number) {
+        const run = darkRun(pdf, number, 38.05, 38.05);
+        assert.ok(Math.abs(run.start - 10) <= 0.1, `${what}, page ${number}: the ruler starts at ${run.start} mm`);
+        assert.ok(Math.abs(run.length - ruler) <= 0.1, `${what}, page ${number}: the ruler is ${run.length} mm`);
+      }
+    }
+    if (units === 'mm') assert.ok(pages > 1, `${pages} pages`);
+  }
+  await context.close();
 });
 
 test('the chart prints on A4 and on Letter', async () => {

@@ -4,16 +4,21 @@
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
 import { cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { gunzipSync } from 'node:zlib';
 
 import { launch, paths, serve } from './harness.mjs';
 
 const { site } = paths();
 const sources = fileURLToPath(new URL('../../web/', import.meta.url));
 const manual = fileURLToPath(new URL('../../docs/sawangles.1', import.meta.url));
+const rings = fileURLToPath(new URL('../../examples/rings/bowl.rings', import.meta.url));
+// Debian's acorn, with which minify.mjs writes the page's script: NODE_PATH names its folder.
+const acorn = createRequire(import.meta.url).resolve('acorn');
 
 test('a new version reaches a returning visitor, and only its own old cache goes', async (t) => {
   const folder = mkdtempSync(join(tmpdir(), 'sawangles-update-'));
@@ -51,13 +56,14 @@ test('a new version reaches a returning visitor, and only its own old cache goes
   writeFileSync(index, readFileSync(index, 'utf8')
     .replace(/<body[^>]*>/, '$&\n<p id="new-version">The new version</p>'));
   const workerBefore = readFileSync(join(root, 'sw.js'), 'utf8');
-  // The form's fields, from the module as the build takes them.
-  const fields = spawnSync(process.execPath, [join(changed, 'fields.mjs'), join(root, 'sawangles.wasm')],
-    { encoding: 'utf8' });
+  // The form's fields, from the module as the build takes them: the page's, unzipped.
+  const module = join(folder, 'sawangles.wasm');
+  writeFileSync(module, gunzipSync(readFileSync(join(root, 'sawangles.wasm.gz'))));
+  const fields = spawnSync(process.execPath, [join(changed, 'fields.mjs'), module], { encoding: 'utf8' });
   assert.equal(fields.status, 0, fields.stderr);
   writeFileSync(join(folder, 'fields.json'), fields.stdout);
   const built = spawnSync('python3', [join(changed, 'build_page.py'), changed, manual, root,
-    join(folder, 'fields.json')], { encoding: 'utf8' });
+    join(folder, 'fields.json'), rings, module, process.execPath, acorn], { encoding: 'utf8' });
   assert.equal(built.status, 0, built.stderr);
   assert.notEqual(readFileSync(join(root, 'sw.js'), 'utf8'), workerBefore);
 
