@@ -9,12 +9,6 @@
 #include "saw/degrees.h"
 #include "saw/settings_text.h"
 
-namespace {
-
-constexpr choice_word formats[] = {{"text", {}}, {"csv", {}}, {"svg", {}}};
-
-}  // namespace
-
 const field chart_fields[chart_field::count] = {
     {.name = "sides",
      .label = "Sides",
@@ -40,14 +34,7 @@ const field chart_fields[chart_field::count] = {
      .fallback = "0:90:5",
      .example = "FROM:TO:STEP in degrees, such as 0:90:5",
      .group = field_group::forms},
-    {.name = "decimals",
-     .label = "Decimals",
-     .noun = "a number of decimals",
-     .hint = "of each setting",
-     .kind = quantity::count,
-     .limits = {0, chart_options::most_decimals, false, false},
-     .fallback = "2",
-     .example = "a whole number from 0 to 6"},
+    decimals_field("2"),
     {.name = "from-square",
      .label = "Miter gauge angle from square",
      .noun = "",
@@ -77,23 +64,10 @@ const field chart_fields[chart_field::count] = {
      .fallback = "60:180:5",
      .example = "FROM:TO:STEP in degrees, such as 60:180:5",
      .group = field_group::crown},
-    {.name = "format",
-     .label = "Format",
-     .noun = "a format",
-     .hint = "text, csv or svg",
-     .kind = quantity::choice,
-     .fallback = "text",
-     .choices = formats,
-     .example = "text, csv or svg"},
+    format_field(text_csv_or_svg, "text, csv or svg"),
 };
 
 namespace {
-
-bool given(const entries& e, const char* name) {
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == name) return true;
-  return false;
-}
 
 void store(chart_field::name name, const entry_value& v, chart_options& options) {
   switch (name) {
@@ -125,17 +99,17 @@ void store(chart_field::name name, const entry_value& v, chart_options& options)
 
 bool read_chart(const entries& e, chart_options& options, refusals& refused) {
   options = chart_options{};
-  options.kind = given(e, "crown") ? chart_kind::crown : chart_kind::forms;
+  options.kind = gives(e, "crown") ? chart_kind::crown : chart_kind::forms;
   // A chart of forms or of crown, each with the options of its kind.
   const bool crown = options.kind == chart_kind::crown;
-  if (crown && (given(e, "sides") || given(e, "slopes") || given(e, "from-square"))) {
+  if (crown && (gives(e, "sides") || gives(e, "slopes") || gives(e, "from-square"))) {
     refuse_entry(refused, "chart", true,
                  said(nullptr,
                       "--sides, --slopes and --from-square are for a chart of forms, not "
                       "of crown"));
     return false;
   }
-  if (!crown && given(e, "corners")) {
+  if (!crown && gives(e, "corners")) {
     refuse_entry(refused, "chart", true,
                  said(nullptr, "--corners is for a crown chart, with --crown"));
     return false;

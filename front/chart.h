@@ -35,7 +35,7 @@ struct chart_options {
   static constexpr std::size_t most_side_counts = 64;  ///< across a chart of forms
   static constexpr std::size_t most_springs = 16;      ///< across a crown chart
   static constexpr std::size_t most_rows = 1000;       ///< down a chart
-  static constexpr int most_decimals = 6;
+  static constexpr int most_decimals = most_setting_decimals;
 
   chart_kind kind;
   std::int16_t sides[most_side_counts];

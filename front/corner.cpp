@@ -15,7 +15,6 @@
 
 namespace {
 constexpr choice_word sides[] = {{"left", {}}, {"right", {}}};
-constexpr choice_word formats[] = {{"text", {}}, {"csv", {}}};
 
 }  // namespace
 
@@ -105,46 +104,17 @@ const field corner_fields[corner_field::count] = {
      .choices = sides,
      .example = "left or right",
      .group = field_group::crown},
-    {.name = "decimals",
-     .label = "Decimals",
-     .noun = "a number of decimals",
-     .hint = "of each setting",
-     .kind = quantity::count,
-     .limits = {0, most_corner_decimals, false, false},
-     .fallback = "4",
-     .example = "a whole number from 0 to 6"},
-    {.name = "format",
-     .label = "Format",
-     .noun = "a format",
-     .hint = "text or csv",
-     .kind = quantity::choice,
-     .fallback = "text",
-     .choices = formats,
-     .example = "text or csv"},
+    decimals_field("4"),
+    format_field(text_or_csv, "text or csv"),
 };
 
 namespace {
 
 const field& field_of(corner_field::name name) { return corner_fields[name]; }
 
-/// Whether the entries name field `name`.
-bool given(const entries& e, const char* name) {
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == name) return true;
-  return false;
-}
-
-/// The text of the last entry of field `name`.
-std::string_view text_of(const entries& e, const char* name) {
-  std::string_view text;
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == name) text = e.list[i].text;
-  return text;
-}
-
 /// Options of one kind of corner, each measure given by one option: the mistake, or nullptr.
 const char* mixed(const entries& e) {
-  const auto has = [&](const char* name) { return given(e, name); };
+  const auto has = [&](const char* name) { return gives(e, name); };
   const bool crown = has("crown") || has("projection") || has("drop");
   if (crown && (has("slope") || has("sides") || has("thickness")))
     return "--slope, --sides and --thickness are for boards, not for crown molding";
@@ -201,7 +171,7 @@ bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
     refuse_entry(refused, "corner", true, said(nullptr, "%s", mistake));
     return false;
   }
-  out.is_crown = given(e, "crown") || given(e, "projection");
+  out.is_crown = gives(e, "crown") || gives(e, "projection");
   const field_group group = out.is_crown ? field_group::crown : field_group::forms;
   const int before = refused.count;
   for (int i = 0; i < corner_field::count; ++i) {
@@ -226,7 +196,7 @@ bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
                       most_thickness_ratio, measure(a, 6).text, measure(b, 6).text));
     return false;
   }
-  if (given(e, "projection")) {
+  if (gives(e, "projection")) {
     entry_value projection{}, drop{};
     take_field(e, corner_field::projection, projection, refused);
     take_field(e, corner_field::drop, drop, refused);
@@ -235,8 +205,8 @@ bool read_corner(const entries& e, corner_entries& out, refusals& refused) {
       refuse_entry(
           refused, "corner", true,
           said("Projection and drop", "%s and %s give no spring angle above %g and below %g",
-               quoted_entry(text_of(e, "projection")).text, quoted_entry(text_of(e, "drop")).text,
-               least_spring, most_spring));
+               quoted_entry(last_text_of(e, "projection")).text,
+               quoted_entry(last_text_of(e, "drop")).text, least_spring, most_spring));
       return false;
     }
   }

@@ -34,7 +34,7 @@ extern const field corner_fields[corner_field::count];
 enum class corner_format { text, csv };
 
 /// The most decimals of a printed cut.
-constexpr int most_corner_decimals = 6;
+constexpr int most_corner_decimals = most_setting_decimals;
 
 /// What the entries ask for: a corner of two boards, or crown molding.
 struct corner_entries {

@@ -44,15 +44,7 @@ const field cuts_fields[cuts_field::count] = {
      .unit_default = &form_lengths::bottom_flats,
      .in_units = true},
     board_thickness(&form_lengths::thickness),
-    // A kerf of 0 (a knife, a laser) is a length; no other length is.
-    {.name = "kerf",
-     .label = "Saw kerf",
-     .noun = "a length",
-     .hint = "of the blade",
-     .kind = quantity::length,
-     .limits = {0, HUGE_VAL, false, false},
-     .unit_default = &form_lengths::kerf,
-     .in_units = true},
+    kerf_field(),
 };
 
 void store_cuts_field(cuts_field::name name, const entry_value& v, form& f,
@@ -238,7 +230,6 @@ void write_cut_list(std::FILE* out, const results& r) {
 namespace {
 
 constexpr choice_word plans[] = {{"rectangle", {}}, {"sides", {}}};
-constexpr choice_word cut_formats[] = {{"text", {}}, {"csv", {}}};
 
 }  // namespace
 
@@ -315,14 +306,7 @@ const field plan_fields[plan_field::count] = {
      .noun = "",
      .hint = "the first and the last board end square, against a wall",
      .kind = quantity::flag},
-    {.name = "format",
-     .label = "Format",
-     .noun = "a format",
-     .hint = "text or csv",
-     .kind = quantity::choice,
-     .fallback = "text",
-     .choices = cut_formats,
-     .example = "text or csv"},
+    format_field(text_or_csv, "text or csv"),
 };
 
 namespace {
@@ -330,22 +314,9 @@ namespace {
 const field& plan_of(plan_field::name name) { return plan_fields[name]; }
 const field& cuts_of(cuts_field::name name) { return cuts_fields[name]; }
 
-bool has(const entries& e, const char* name) {
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == name) return true;
-  return false;
-}
-
-std::string_view text_of(const entries& e, const char* name) {
-  std::string_view text;
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == name) text = e.list[i].text;
-  return text;
-}
-
 /// Options of one plan only: the mistake, or nullptr.
 const char* mixed(const entries& e, plan_kind kind, bool sides_in_plan) {
-  const auto given = [&](const char* name) { return has(e, name); };
+  const auto given = [&](const char* name) { return gives(e, name); };
   if (kind != plan_kind::sides && (given("sides-lengths") || given("corners") || given("open")))
     return "--sides-lengths, --corners and --open are for --plan sides";
   if (kind != plan_kind::rectangle && given("length")) return "--length is for --plan rectangle";
@@ -431,8 +402,8 @@ bool plan_named(const entries& given, cuts_entries& out, refusals& refused) {
   out = cuts_entries{};
   out.kind = plan_kind::regular;
   bool sides_in_plan = false;
-  if (has(given, "plan")) {
-    const std::string_view text = text_of(given, "plan");
+  if (gives(given, "plan")) {
+    const std::string_view text = last_text_of(given, "plan");
     entry_value value{};
     message why{};
     if (take_entry(plan_of(plan_field::plan), text, nullptr, value, why)) {
@@ -458,14 +429,14 @@ bool plan_named(const entries& given, cuts_entries& out, refusals& refused) {
   entry_value value{};
   message why{};
   const field& format = plan_of(plan_field::format);
-  if (!take_entry(format, has(given, "format") ? text_of(given, "format") : format.fallback,
+  if (!take_entry(format, gives(given, "format") ? last_text_of(given, "format") : format.fallback,
                   nullptr, value, why)) {
     refuse_entry(refused, "format", false, why);
     return false;
   }
   out.format = value.numbers[0] == 1 ? cuts_format::csv : cuts_format::text;
   plan& p = out.shape;
-  p.open = has(given, "open");
+  p.open = gives(given, "open");
   if (out.kind == plan_kind::rectangle) {
     p.boards = 4;
     for (double& corner : p.corner) corner = upright;

@@ -386,3 +386,17 @@ void refuse_entry(refusals& r, const char* field, bool together, const message& 
   if (r.count == refusals::most) return;
   r.list[r.count++] = {field, together, why};
 }
+
+const entry* last_entry(const entries& e, const char* name) {
+  const entry* found = nullptr;
+  for (int i = 0; i < e.count; ++i)
+    if (e.list[i].name == name) found = &e.list[i];
+  return found;
+}
+
+bool gives(const entries& e, const char* name) { return last_entry(e, name) != nullptr; }
+
+std::string_view last_text_of(const entries& e, const char* name) {
+  const entry* found = last_entry(e, name);
+  return found != nullptr ? found->text : std::string_view{};
+}

@@ -110,6 +110,52 @@ constexpr field units_field() {
           .example = "mm, cm, m or in"};
 }
 
+/// The saw blade's kerf, in the calculation's unit, with the unit's own default. A kerf of 0 (a
+/// knife, a laser) is a length; no other length of a form is.
+constexpr field kerf_field() {
+  return {.name = "kerf",
+          .label = "Saw kerf",
+          .noun = "a length",
+          .hint = "of the blade",
+          .kind = quantity::length,
+          .limits = {0, HUGE_VAL, false, false},
+          .unit_default = &form_lengths::kerf,
+          .in_units = true};
+}
+
+/// The most decimals that a printed setting takes.
+constexpr int most_setting_decimals = 6;
+
+/// How many decimals each printed setting shows, `fallback` unless given.
+constexpr field decimals_field(const char* fallback) {
+  return {.name = "decimals",
+          .label = "Decimals",
+          .noun = "a number of decimals",
+          .hint = "of each setting",
+          .kind = quantity::count,
+          .limits = {0, most_setting_decimals, false, false},
+          .fallback = fallback,
+          .example = "a whole number from 0 to 6"};
+}
+
+/// The formats that a command writes: text and CSV, and some an SVG page too.
+inline constexpr choice_word text_or_csv[] = {{"text", {}}, {"csv", {}}};
+inline constexpr choice_word text_csv_or_svg[] = {{"text", {}}, {"csv", {}}, {"svg", {}}};
+
+/// The format of a command's output, one of `choices` (named in `words`: "text or csv"), text
+/// unless given; `hint` says more of them where it is not nullptr.
+constexpr field format_field(std::span<const choice_word> choices, const char* words,
+                             const char* hint = nullptr) {
+  return {.name = "format",
+          .label = "Format",
+          .noun = "a format",
+          .hint = hint != nullptr ? hint : words,
+          .kind = quantity::choice,
+          .fallback = "text",
+          .choices = choices,
+          .example = words};
+}
+
 /// The thickness of a form's boards, in the calculation's unit, which several calculations
 /// take: with the unit's own default, or none (`unit_default` nullptr) where it must be given.
 constexpr field board_thickness(double shop_lengths::*unit_default) {
@@ -180,6 +226,15 @@ struct entries {
   entry list[most];
   int count;
 };
+
+/// The last entry of the field named `name` in `e`, or nullptr.
+const entry* last_entry(const entries& e, const char* name);
+
+/// Whether `e` holds an entry of the field named `name`.
+bool gives(const entries& e, const char* name);
+
+/// The text of the last entry of the field named `name` in `e`: empty where there is none.
+std::string_view last_text_of(const entries& e, const char* name);
 
 /// A refused entry: the field it stands beside, and its line. Refusals of entries `together`
 /// (options that exclude each other, a page too full) stand beside the calculation's own name

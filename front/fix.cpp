@@ -16,7 +16,6 @@
 namespace {
 constexpr choice_word joints[] = {{"mitered", {"miter", "mitred"}}, {"butted", {"butt"}}};
 constexpr choice_word faces[] = {{"outside", {}}, {"inside", {}}};
-constexpr choice_word formats[] = {{"text", {}}, {"csv", {}}};
 
 /// A test ring's sides: its boards go round one on a bench.
 constexpr field ring_sides() {
@@ -151,22 +150,8 @@ const field fix_fields[fix_field::count] = {
      .limits = {0, HUGE_VAL, true, false},
      .unit_default = &shop_lengths::feeler,
      .in_units = true},
-    {.name = "decimals",
-     .label = "Decimals",
-     .noun = "a number of decimals",
-     .hint = "of each setting",
-     .kind = quantity::count,
-     .limits = {0, most_fix_decimals, false, false},
-     .fallback = "2",
-     .example = "a whole number from 0 to 6"},
-    {.name = "format",
-     .label = "Format",
-     .noun = "a format",
-     .hint = "text or csv",
-     .kind = quantity::choice,
-     .fallback = "text",
-     .choices = formats,
-     .example = "text or csv"},
+    decimals_field("2"),
+    format_field(text_or_csv, "text or csv"),
 };
 
 namespace {
@@ -228,26 +213,15 @@ constexpr struct {
                 {gaps, fix_field::gap_bottom},
                 {crown_gap, fix_field::crown}};
 
-bool given(const entries& e, const char* field_name) {
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == field_name) return true;
-  return false;
-}
-
 /// The text of the last entry of field `n`.
-std::string_view text_of(const entries& e, name n) {
-  std::string_view text;
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == field_of(n).name) text = e.list[i].text;
-  return text;
-}
+std::string_view text_of(const entries& e, name n) { return last_text_of(e, field_of(n).name); }
 
 /// The measurement that the entries give, or 0 with the mistake said in `why`.
 unsigned measurement_of(const entries& e, message& why) {
   unsigned found = 0;
   name first = fix_field::ring_gap;
   for (const auto& m : named_by) {
-    if (!given(e, field_of(m.option).name)) continue;
+    if (!gives(e, field_of(m.option).name)) continue;
     if (found != 0 && found != m.which) {
       why = said(nullptr, "--%s and --%s are two measurements: give one", field_of(first).name,
                  field_of(m.option).name);
@@ -259,7 +233,7 @@ unsigned measurement_of(const entries& e, message& why) {
   // Crown's other options name it too, with --crown missing.
   for (const name n : {fix_field::gap_ceiling, fix_field::gap_wall, fix_field::projection,
                        fix_field::miter, fix_field::bevel, fix_field::angle})
-    if (found == 0 && given(e, field_of(n).name)) found = crown_gap;
+    if (found == 0 && gives(e, field_of(n).name)) found = crown_gap;
   if (found == 0)
     why = said(nullptr,
                "give a measurement: --ring-gap or --ring-gap-length with --open, --gap-top with "
@@ -270,7 +244,7 @@ unsigned measurement_of(const entries& e, message& why) {
 /// The line that refuses field `f` left out: what to write, a length in the entries' units.
 message missing(const field& f, const entries& e) {
   if (f.kind != quantity::length) return said(f.label, "missing; write %s", f.example);
-  const length_unit* unit = unit_named(given(e, "units") ? text_of(e, fix_field::units) : "");
+  const length_unit* unit = unit_named(gives(e, "units") ? text_of(e, fix_field::units) : "");
   return said(f.label, "missing; write a length in %s, such as %s",
               unit != nullptr ? unit->words : length_units[0].words, f.example);
 }
@@ -283,7 +257,7 @@ bool fits(const entries& e, unsigned measure, refusals& refused) {
                                                  : fix_field::ring_gap;
   for (int i = 0; i < fix_field::count; ++i) {
     const field& f = fix_fields[i];
-    if ((uses[i].takes & measure) == 0 && given(e, f.name)) {
+    if ((uses[i].takes & measure) == 0 && gives(e, f.name)) {
       refuse_entry(refused, "fix", true,
                    said(nullptr, "--%s does not go with --%s", f.name, field_of(shown_by).name));
       return false;
@@ -291,12 +265,12 @@ bool fits(const entries& e, unsigned measure, refusals& refused) {
   }
   for (int i = 0; i < fix_field::count; ++i) {
     const field& f = fix_fields[i];
-    if ((uses[i].needs & measure) != 0 && !given(e, f.name)) {
+    if ((uses[i].needs & measure) != 0 && !gives(e, f.name)) {
       refuse_entry(refused, f.name, false, missing(f, e));
       return false;
     }
   }
-  if (measure == crown_gap && !given(e, "gap-ceiling") && !given(e, "gap-wall")) {
+  if (measure == crown_gap && !gives(e, "gap-ceiling") && !gives(e, "gap-wall")) {
     refuse_entry(refused, "fix", true,
                  said(nullptr, "--crown needs the joint's gap: --gap-ceiling or --gap-wall"));
     return false;
@@ -364,7 +338,7 @@ bool read_fix(const entries& e, fix_entries& out, refusals& refused) {
   // The units first, so that the lengths are read in them.
   for (const name n : {fix_field::units}) {
     entry_value value{};
-    if (!take_entry(field_of(n), given(e, field_of(n).name) ? text_of(e, n) : field_of(n).fallback,
+    if (!take_entry(field_of(n), gives(e, field_of(n).name) ? text_of(e, n) : field_of(n).fallback,
                     nullptr, value, why)) {
       refuse_entry(refused, field_of(n).name, false, why);
       return false;
@@ -375,7 +349,7 @@ bool read_fix(const entries& e, fix_entries& out, refusals& refused) {
     const auto n = static_cast<name>(i);
     const field& f = fix_fields[i];
     if (n == fix_field::units || (uses[i].takes & measure) == 0) continue;
-    const bool typed = given(e, f.name);
+    const bool typed = gives(e, f.name);
     const default_text fallback = default_of(f, out.unit);
     if (!typed && *fallback.text == '\0') continue;  // a reading that the form's settings give
     entry_value value{};

@@ -48,7 +48,7 @@ extern const field fix_fields[fix_field::count];
 enum class fix_format { text, csv };
 
 /// The most decimals of a printed setting.
-constexpr int most_fix_decimals = 6;
+constexpr int most_fix_decimals = most_setting_decimals;
 
 /// What the entries ask: a test ring and what its last joint measured, or crown and its joint.
 /// The readings are as given, on the saw's scales where there is one; those not given are the

@@ -17,8 +17,6 @@ namespace {
 
 using text = std::string_view;
 
-constexpr choice_word formats[] = {{"text", {}}, {"csv", {}}, {"svg", {}}};
-
 }  // namespace
 
 // With no entries: a ring of 12 segments, 150 by 100 mm (6 by 4 in), as thick as a board.
@@ -64,14 +62,7 @@ const field rings_fields[rings_field::count] = {
      .limits = {0, HUGE_VAL, false, false},
      .ring_default = &ring_lengths::allowance,
      .in_units = true},
-    {.name = "kerf",
-     .label = "Saw kerf",
-     .noun = "a length",
-     .hint = "of the blade",
-     .kind = quantity::length,
-     .limits = {0, HUGE_VAL, false, false},
-     .unit_default = &form_lengths::kerf,
-     .in_units = true},
+    kerf_field(),
     {.name = "tilt",
      .label = "Tilt",
      .noun = "a tilt",
@@ -86,14 +77,7 @@ const field rings_fields[rings_field::count] = {
      .hint = "its name, or names parted by / that go round the ring in turn",
      .kind = quantity::text,
      .example = "a name such as walnut, or names in turn such as walnut/maple"},
-    {.name = "format",
-     .label = "Format",
-     .noun = "a format",
-     .hint = "text, csv or svg (the vessel's page)",
-     .kind = quantity::choice,
-     .fallback = "text",
-     .choices = formats,
-     .example = "text, csv or svg"},
+    format_field(text_csv_or_svg, "text, csv or svg", "text, csv or svg (the vessel's page)"),
     {.name = "template",
      .label = "Templates",
      .noun = "",
@@ -129,14 +113,6 @@ constexpr field height_field = {.name = "height",
                                 .in_units = true};
 
 const field& field_of(rings_field::name name) { return rings_fields[name]; }
-
-/// The last entry named `name`, or nullptr.
-const entry* entry_named(const entries& given, const char* name) {
-  const entry* found = nullptr;
-  for (int k = 0; k < given.count; ++k)
-    if (given.list[k].name == name) found = &given.list[k];
-  return found;
-}
 
 /// Whether `name` is the name of the woods of a ring: no quote in it (so that a CSV need quote
 /// none), at most wood_name_size - 1 bytes.
@@ -212,7 +188,7 @@ bool read_rings(const entries& given, rings_entries& out, refusals& refused) {
     const field& f = rings_fields[i];
     // The lengths are read in the unit, so that a unit refused leaves them unread.
     if (f.in_units && out.unit == nullptr) continue;
-    const entry* e = entry_named(given, f.name);
+    const entry* e = last_entry(given, f.name);
     if (e == nullptr && f.fallback == nullptr && !default_follows_unit(f)) continue;
     const default_text fallback = default_of(f, out.unit);
     const text entered = e != nullptr ? e->text : text(fallback.text);
@@ -827,7 +803,8 @@ void vessel_results(const vessel& v, results& out) {
   row_table& t = add_table(out, "part", "measures", "");
   add_row(t, make_row("units", "Units", "", NAN, in_words, "%s", v.unit->name));
   add_row(t, length_row_in("allowance", "Allowance (each side)", any.allowance, *v.unit, in_words));
-  add_row(t, length_row_in("kerf", "Saw kerf", any.kerf, *v.unit, in_words));
+  const field& kerf = field_of(rings_field::kerf);
+  add_row(t, length_row_in(kerf.name, kerf.label, any.kerf, *v.unit, in_words));
 }
 
 void ring_results(const vessel& v, int index, results& out) {

@@ -97,13 +97,12 @@ int refused_entry(std::FILE* errors, const refusal& why) {
 /// The option's text that gives field `f`, or nullptr where the command line gives none: the
 /// number of sides also from --plan N.
 const std::string_view* entry_of(const entries& given, const field& f, const cuts_entries& e) {
-  const std::string_view* text = nullptr;
-  for (int i = 0; i < given.count; ++i)
-    if (given.list[i].name == f.name) text = &given.list[i].text;
-  if (&f == &cuts_fields[cuts_field::sides] && e.regular.sides != 0)
-    for (int i = 0; i < given.count; ++i)
-      if (given.list[i].name == "plan") text = &given.list[i].text;
-  return text;
+  const entry* found = last_entry(given, f.name);
+  if (&f == &cuts_fields[cuts_field::sides] && e.regular.sides != 0) {
+    const entry* plan = last_entry(given, "plan");
+    if (plan != nullptr) found = plan;
+  }
+  return found != nullptr ? &found->text : nullptr;
 }
 
 }  // namespace

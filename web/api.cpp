@@ -139,8 +139,7 @@ void show_group(view_output& out, const char* caption, std::span<const row_table
 /// The user's saw, where the entries give one (its kind at least): true with `saw` set and
 /// `named`; false with its refusals, each beside its field.
 bool saw_of(view_output& out, const entries& e, named_machine& saw, bool& named) {
-  named = false;
-  for (int i = 0; i < e.count; ++i) named = named || e.list[i].name == "kind";
+  named = gives(e, "kind");
   if (!named) return true;
   std::snprintf(saw.name, sizeof saw.name, "my saw");
   if (!read_saw(e, saw.saw, out.refused)) return false;
@@ -385,14 +384,6 @@ void fix_view(view_output& out, const entries& e) {
 /// The name a pasted ring file goes by in its refusals: "rings:3: ...".
 constexpr char pasted_rings[] = "rings";
 
-/// The last entry named `name`, or nullptr.
-const entry* entry_named(const entries& e, const char* name) {
-  const entry* found = nullptr;
-  for (int i = 0; i < e.count; ++i)
-    if (e.list[i].name == name) found = &e.list[i];
-  return found;
-}
-
 /// A ring's tables together under its caption, its cuts first: the strip and the settings to cut
 /// it at, then its woods' strips, then the measures it was worked out from.
 void show_ring(view_output& out, results& ring) {
@@ -412,7 +403,7 @@ void show_ring(view_output& out, results& ring) {
 /// takes, its page (its rings over its outline, side on, and each one's plan) and its segments'
 /// templates at true size.
 void rings_view(view_output& out, const entries& e) {
-  const entry* pasted = entry_named(e, ring_file_field.name);
+  const entry* pasted = last_entry(e, ring_file_field.name);
   entries asked = e;
   vessel_refusal why{};
   const auto refuse = [&] {
@@ -424,7 +415,7 @@ void rings_view(view_output& out, const entries& e) {
     const length_unit* own = nullptr;
     if (!ring_text_unit(pasted->text.data(), pasted->text.size(), pasted_rings, own, why))
       return refuse();
-    if (own != nullptr && entry_named(e, "units") == nullptr && asked.count < entries::most)
+    if (own != nullptr && last_entry(e, "units") == nullptr && asked.count < entries::most)
       asked.list[asked.count++] = {"units", own->name, false};
   }
   rings_entries measures{};
