@@ -422,10 +422,6 @@ const char* more_or_less(double error, int decimals, shown_text& size) {
   return error > 0 ? "more" : "less";
 }
 
-saw_side other(saw_side side) {
-  return side == saw_side::left ? saw_side::right : side == saw_side::right ? saw_side::left : side;
-}
-
 /// A reading given on a saw's scale, as typed with the side it goes to: "29.5 left".
 shown_text reading_said(double reading, saw_side side) {
   shown_text s;
@@ -514,7 +510,7 @@ double gauge_size(double reading, const machine* m, bool sled) {
 /// way's side (the other, past upright).
 dial_reading tilt_dial(double size, const ring_way& w, const machine& m) {
   saw_side side = w.placed.tilt.side != saw_side::none ? w.placed.tilt.side : tilt_side(m, 0);
-  if (size < 0) side = other(side);
+  if (size < 0) side = other_side(side);
   return read_tilt_to(m, std::fabs(size), side);
 }
 
@@ -530,7 +526,7 @@ shown_text tilt_said(double size, const ring_way& w, const machine* m, int decim
 dial_reading gauge_dial(double size, bool second, const ring_way& w, const machine& m) {
   const double from_square = upright - size;
   saw_side side = w.placed.miter.side != saw_side::none ? w.placed.miter.side : w.placed.kept_side;
-  if ((from_square < 0) != second) side = other(side);
+  if ((from_square < 0) != second) side = other_side(side);
   return read_gauge_to(m, std::fabs(from_square), side);
 }
 

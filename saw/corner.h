@@ -62,6 +62,11 @@ corner_cuts corner_angles(const corner& c);
 /// A side as seen from the front of the saw; none for a square cut.
 enum class saw_side { none, left, right };
 
+/// The side across the blade from `side`; none stays none.
+constexpr saw_side other_side(saw_side side) {
+  return side == saw_side::left ? saw_side::right : side == saw_side::right ? saw_side::left : side;
+}
+
 /// The edge of a crown molding that touches the ceiling or the wall when it is up.
 enum class crown_edge { ceiling, wall };
 

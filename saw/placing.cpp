@@ -8,10 +8,6 @@
 
 namespace {
 
-saw_side other_side(saw_side side) {
-  return side == saw_side::left ? saw_side::right : side == saw_side::right ? saw_side::left : side;
-}
-
 double reach_of(const machine_scale& s, saw_side side) {
   return side == saw_side::left ? s.left : side == saw_side::right ? s.right : farthest_reach;
 }
